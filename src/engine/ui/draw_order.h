@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/mask.h"
+
+namespace engine {
+
+// One live graphic, or an active node that has none.
+struct DrawEntry {
+  Node* node;
+  Graphic* graphic;  // May be null.
+  Mask* mask;        // The nearest that clips it, or null. A canvas with its own sorting escapes the masks above it.
+  int layer;
+  int order;
+  int treeIndex;
+};
+
+// Everything active, back to front. It is sorted again only after the tree has changed, and valid until it does.
+std::span<const DrawEntry> DrawOrder();
+
+// The world rectangle that a mask leaves visible, the masks around it taken into account.
+Rect ClipRect(const Mask& mask);
+
+void SetSortingLayers(std::vector<std::string> backToFront);
+void InvalidateDrawOrder();
+
+}  // namespace engine
