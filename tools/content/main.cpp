@@ -1,0 +1,80 @@
+// content-builder: checks the sources in content/ and turns them into what the game reads. See docs/content.md.
+
+#include <CLI/CLI.hpp>
+
+#include "content/common/cipher.h"
+#include "content/common/files.h"
+#include "content/common/inputs.h"
+#include "content/common/source.h"
+
+namespace content {
+namespace {
+
+// One text asset of a bundle.
+struct Document {
+  std::string_view bundle;
+  std::string_view asset;
+  std::string_view plain_file;
+  Json (*build)(const Inputs&);
+};
+
+const std::vector<Document> kDocuments = {
+    // The word game.
+
+    // The side modes.
+};
+
+struct BuildOptions {
+  std::string bundle;
+  std::filesystem::path documents;
+  std::filesystem::path bundle_file;
+  std::string key;
+};
+
+void Build(const Inputs& inputs, const BuildOptions& options) {
+  std::vector<BundleEntry> entries;
+  for (const Document& document : kDocuments) {
+    if (document.bundle != options.bundle) continue;
+    const std::string text = document.build(inputs).dump();
+    WriteFile(options.documents / document.plain_file, text);
+    entries.push_back({fmt::format("{}.txt", document.asset), Encrypt(text, options.key)});
+  }
+  Require(!entries.empty(), "there is no bundle \"{}\"", options.bundle);
+  WriteBundle(options.bundle_file, entries);
+}
+
+int Run(int argc, char** argv) {
+  CLI::App app("Builds Lexivo's content.");
+  app.require_subcommand(1);
+  std::filesystem::path sources;
+  std::filesystem::path scripture_file;
+  std::filesystem::path scowl;
+  app.add_option("--sources", sources, "The content/ folder")->required();
+  app.add_option("--scripture", scripture_file, "The output of `bible -f`")->required();
+  app.add_option("--scowl", scowl, "The folder of the SCOWL word lists")->required();
+
+  BuildOptions options;
+  CLI::App* build = app.add_subcommand("build", "Check the sources of one bundle and write it");
+  build->add_option("bundle", options.bundle, "Its name, such as text/level")->required();
+  build->add_option("--documents", options.documents, "The folder for the plain documents")->required();
+  build->add_option("--bundle-file", options.bundle_file, "The bundle to write")->required();
+  build->add_option("--key", options.key, "The content key")->required();
+
+  CLI11_PARSE(app, argc, argv);
+  const Scripture scripture(scripture_file);
+  const Inputs inputs{sources, scripture, scowl};
+  if (*build) Build(inputs, options);
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace content
+
+int main(int argc, char** argv) {
+  try {
+    return content::Run(argc, argv);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "error: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
