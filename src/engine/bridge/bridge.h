@@ -18,6 +18,8 @@ namespace engine::Bridge {
 inline constexpr std::string_view kPlayerClass = "com.lexivo.engine.Player";
 // The game's activity class is the application identifier, a dot and this.
 inline constexpr std::string_view kPlayerActivityName = "PlayerActivity";
+// The class of the objects that MakeMap gives.
+inline constexpr std::string_view kMapClass = "java.util.HashMap";
 // Has the one method run().
 inline constexpr std::string_view kRunnableInterface = "java.lang.Runnable";
 

@@ -1,0 +1,121 @@
+#include "engine/net/http.h"
+
+#include <curl/curl.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include <algorithm>
+#include <cctype>
+#include <mutex>
+
+#include "engine/core/static.h"
+#include "engine/net/client.h"
+
+namespace engine::Http {
+namespace {
+
+struct Overrides {
+  std::mutex mutex;
+  std::optional<Reachability> reachability;
+  Transport transport;
+};
+
+Static<Overrides> overrides;
+Static<Client> client;
+
+template <class T>
+T Current(T Overrides::*member) {
+  const std::lock_guard lock(overrides->mutex);
+  return (*overrides).*member;
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+bool IsWebAddress(std::string_view url) {
+  return SameLetters(url.substr(0, 7), "http://") || SameLetters(url.substr(0, 8), "https://");
+}
+
+bool BreaksLine(const Fields::value_type& header) {
+  return (header.first + header.second).find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos;
+}
+
+Call Answered(Response response) {
+  std::promise<Response> promise;
+  promise.set_value(std::move(response));
+  return Call(promise.get_future());
+}
+
+Reachability ReachabilityOf(const ifaddrs& interface) {
+  const int family = interface.ifa_addr ? interface.ifa_addr->sa_family : AF_UNSPEC;
+  const bool connected = (interface.ifa_flags & IFF_RUNNING) && !(interface.ifa_flags & IFF_LOOPBACK);
+  if (!connected || (family != AF_INET && family != AF_INET6)) return Reachability::kNone;
+  const bool is_modem = std::string_view(interface.ifa_name).starts_with("ww");
+  return is_modem ? Reachability::kCarrier : Reachability::kLocalNetwork;
+}
+
+}  // namespace
+
+std::optional<std::string> Response::Header(std::string_view name) const {
+  for (const auto& [header, value] : headers) {
+    if (SameLetters(header, name)) return value;
+  }
+  return std::nullopt;
+}
+
+bool Call::done() const { return result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+
+Call Send(Request request) {
+  if (std::ranges::any_of(request.headers, BreaksLine)) return Answered({.error = "A header holds a line break"});
+  // Without interfaces a request is still tried: a server on this machine needs none.
+  if (Current(&Overrides::reachability) == Reachability::kNone) return Answered({.error = "The network is unreachable"});
+  if (const Transport transport = Current(&Overrides::transport)) return Answered(transport(request));
+  if (!IsWebAddress(request.url)) return Answered({.error = "The address is not http or https"});
+  return Call(client->Start(std::move(request)));
+}
+
+Call PostForm(std::string url, const Fields& form) {
+  return Send({.url = std::move(url),
+               .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+               .body = EncodeFields(form)});
+}
+
+std::string Encode(std::string_view text) {
+  if (text.empty()) return "";
+  const std::unique_ptr<char, void (*)(void*)> encoded(
+      curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), &curl_free);
+  if (!encoded) throw std::length_error("the text is too long to encode");
+  return encoded.get();
+}
+
+std::string EncodeFields(const Fields& fields) {
+  std::string text;
+  for (const auto& [name, value] : fields) {
+    if (!text.empty()) text += '&';
+    text += Encode(name) + '=' + Encode(value);
+  }
+  return text;
+}
+
+Reachability GetReachability() {
+  if (const auto fixed = Current(&Overrides::reachability)) return *fixed;
+  ifaddrs* interfaces = nullptr;
+  if (getifaddrs(&interfaces) != 0) return Reachability::kNone;
+  Reachability best = Reachability::kNone;
+  for (const ifaddrs* each = interfaces; each; each = each->ifa_next) best = std::max(best, ReachabilityOf(*each));
+  freeifaddrs(interfaces);
+  return best;
+}
+
+void SetReachability(std::optional<Reachability> fixed) {
+  const std::lock_guard lock(overrides->mutex);
+  overrides->reachability = fixed;
+}
+
+void SetTransport(Transport transport) {
+  const std::lock_guard lock(overrides->mutex);
+  overrides->transport = std::move(transport);
+}
+
+}  // namespace engine::Http

@@ -1,0 +1,150 @@
+#include "engine/storage/bundle.h"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <mutex>
+
+#include "engine/core/static.h"
+#include "engine/storage/files.h"
+#include "engine/storage/json.h"
+#include "engine/storage/package.h"
+
+namespace engine {
+namespace {
+
+// A larger size in a bundle's table of contents can only be damage.
+constexpr zip_uint64_t kMaxAssetBytes = 256 << 20;
+
+Static<std::atomic<bool>> load_at_once;
+
+// The file that a bundle path names.
+std::optional<std::string> FileOf(std::string_view path) {
+  const std::string prefix = Bundle::PathOf("");
+  if (!path.starts_with(prefix)) return std::nullopt;
+  return Package::Path("assets/" + std::string(path.substr(prefix.size())));
+}
+
+std::shared_ptr<Bundle> OpenFile(const std::optional<std::string>& file) {
+  auto bytes = file ? Files::Read(*file) : std::nullopt;
+  return bytes ? Bundle::FromMemory(std::move(*bytes)) : nullptr;
+}
+
+template <class Load>
+BundleRequest Start(Load load) {
+  auto result = std::async(*load_at_once ? std::launch::deferred : std::launch::async, std::move(load)).share();
+  if (*load_at_once) result.wait();
+  return BundleRequest(std::move(result));
+}
+
+}  // namespace
+
+struct Bundle::Archive {
+  ~Archive() {
+    if (zip) zip_discard(zip);
+  }
+
+  bool Open() {
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
+    if (!source) return false;
+    zip = zip_open_from_source(source, ZIP_RDONLY, nullptr);
+    if (!zip) zip_source_free(source);
+    return zip != nullptr;
+  }
+
+  void ListAssets() {
+    for (zip_int64_t index = 0; index < zip_get_num_entries(zip, 0); ++index) {
+      const char* entry = zip_get_name(zip, index, 0);
+      const std::string asset = std::filesystem::path(entry ? entry : "").stem();
+      if (!asset.empty()) entries.emplace(asset, index);
+    }
+  }
+
+  std::optional<std::string> Unpack(zip_uint64_t index) {
+    const std::lock_guard lock(mutex);
+    zip_stat_t info;
+    if (zip_stat_index(zip, index, 0, &info) != 0 || info.size > kMaxAssetBytes) return std::nullopt;
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(zip, index, 0), &zip_fclose);
+    if (!file) return std::nullopt;
+    std::string asset(info.size, '\0');
+    if (zip_fread(file.get(), asset.data(), asset.size()) != std::ssize(asset)) return std::nullopt;
+    // The checksum is compared only by a read that finds the end.
+    if (char beyond = 0; zip_fread(file.get(), &beyond, 1) != 0) return std::nullopt;
+    return asset;
+  }
+
+  std::string bytes;
+  zip_t* zip = nullptr;
+  std::map<std::string, zip_uint64_t, std::less<>> entries;
+  std::mutex mutex;
+};
+
+Bundle::Bundle(std::unique_ptr<Archive> archive) : archive_(std::move(archive)) {}
+Bundle::~Bundle() = default;
+
+std::shared_ptr<Bundle> Bundle::Open(std::string_view path) { return OpenFile(FileOf(path)); }
+
+BundleRequest Bundle::OpenAsync(std::string path) {
+  return Start([file = FileOf(path)] { return OpenFile(file); });
+}
+
+std::shared_ptr<Bundle> Bundle::FromMemory(std::string bytes) {
+  auto archive = std::make_unique<Archive>();
+  archive->bytes = std::move(bytes);
+  if (archive->bytes.empty() || !archive->Open()) return nullptr;
+  archive->ListAssets();
+  return std::shared_ptr<Bundle>(new Bundle(std::move(archive)));
+}
+
+BundleRequest Bundle::FromMemoryAsync(std::string bytes) {
+  return Start([bytes = std::move(bytes)]() mutable { return FromMemory(std::move(bytes)); });
+}
+
+std::string Bundle::PathOf(std::string_view name) { return Package::Root() + "!assets/" + std::string(name); }
+
+void Bundle::SetLoadAtOnce(bool at_once) { *load_at_once = at_once; }
+
+bool Bundle::Contains(std::string_view asset) const { return archive_->entries.contains(asset); }
+
+std::vector<std::string> Bundle::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, index] : archive_->entries) names.push_back(name);
+  return names;
+}
+
+std::optional<std::string> Bundle::Read(std::string_view asset) const {
+  const auto entry = archive_->entries.find(asset);
+  return entry == archive_->entries.end() ? std::nullopt : archive_->Unpack(entry->second);
+}
+
+bool BundleRequest::done() const { return result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+
+std::optional<BundleManifest> BundleManifest::Parse(std::string_view json) {
+  BundleManifest manifest;
+  const bool parsed = JsonReader::Parse(json, [&](const JsonReader& bundles) {
+    for (const std::string& name : bundles.Keys()) bundles.Read(name, manifest.direct_[name]);
+  });
+  return parsed ? std::optional(manifest) : std::nullopt;
+}
+
+std::vector<std::string> BundleManifest::AllBundles() const {
+  std::vector<std::string> names;
+  for (const auto& [name, dependencies] : direct_) names.push_back(name);
+  return names;
+}
+
+std::vector<std::string> BundleManifest::AllDependencies(const std::string& bundle) const {
+  std::vector<std::string> reached = {bundle};
+  for (size_t next = 0; next < reached.size(); ++next) {
+    const auto direct = direct_.find(reached[next]);
+    if (direct == direct_.end()) continue;
+    for (const std::string& name : direct->second) {
+      if (std::ranges::find(reached, name) == reached.end()) reached.push_back(name);
+    }
+  }
+  reached.erase(reached.begin());
+  return reached;
+}
+
+}  // namespace engine
