@@ -1,0 +1,90 @@
+#include "engine/app/application.h"
+
+#include <algorithm>
+#include <atomic>
+#include <random>
+
+#include "engine/core/random.h"
+#include "engine/core/screen.h"
+#include "engine/core/static.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/scheduler.h"
+#include "engine/ui/draw_order.h"
+
+namespace engine {
+namespace {
+
+// After a hitch the game goes on from where it was instead of leaping ahead.
+constexpr double kLongestFrame = 1.0 / 3;
+
+struct State {
+  LaunchOptions options;
+  bool paused = false;
+  std::atomic<bool> quitting = false;
+  int targetFrameRate = 60;
+  Event<> onQuit;
+  Event<const std::string&> onOpenUrl;
+};
+Static<State> state;
+
+void StartServices(const LaunchOptions& options) {
+  if (options.simulatedNow) Clock::Simulate(*options.simulatedNow);
+  Random::Seed(options.seed ? *options.seed : std::random_device()());
+  SetSortingLayers(options.sortingLayers);
+  Screen::SetSize(options.screenSize.value_or(Screen::kReferenceSize));
+}
+
+}  // namespace
+
+Application::Application(LaunchOptions options) {
+  state->options = std::move(options);
+  try {
+    StartServices(state->options);
+  } catch (...) {
+    ResetStatics();
+    throw;
+  }
+}
+
+Application::~Application() {
+  state->quitting = true;
+  state->onQuit();
+  Lifecycle::DestroyChildrenNow(Scenes::Root());
+  Lifecycle::DestroyChildrenNow(Scenes::KeptRoot());
+  ResetStatics();
+}
+
+void Application::RunFrame(double seconds, const Action& draw) {
+  if (state->paused) return Clock::Advance(0, seconds);
+  Clock::Advance(static_cast<float>(std::min(seconds, kLongestFrame)), seconds);
+  Scenes::SwitchIfDue();
+  Lifecycle::RunStarts();
+  for (fixedStepDebt_ += Clock::DeltaTime(); fixedStepDebt_ >= Clock::kFixedStep; fixedStepDebt_ -= Clock::kFixedStep) {
+    Lifecycle::RunFixedSteps();
+  }
+  Lifecycle::RunStarts();
+  Lifecycle::RunFrameSteps();
+  Scheduler::RunDue();
+  Lifecycle::RunStarts();
+  if (draw) Guarded(draw);
+  Scheduler::RunEndOfFrame();
+  Lifecycle::RunDestructions();
+}
+
+void Application::SetPaused(bool paused) {
+  if (std::exchange(state->paused, paused) == paused) return;
+  Lifecycle::SendPaused(paused);
+}
+
+const LaunchOptions& Application::Options() { return state->options; }
+bool Application::IsPaused() { return state->paused; }
+void Application::Quit() { state->quitting = true; }
+bool Application::IsQuitting() { return state->quitting; }
+Event<>& Application::OnQuit() { return state->onQuit; }
+int Application::TargetFrameRate() { return state->targetFrameRate; }
+void Application::SetTargetFrameRate(int framesPerSecond) { state->targetFrameRate = framesPerSecond; }
+void Application::OpenUrl(const std::string& url) { state->onOpenUrl(url); }
+Event<const std::string&>& Application::OnOpenUrl() { return state->onOpenUrl; }
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#include "engine/core/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/draw_order.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SceneTree : public testing_support::EngineTest {
+ protected:
+  ~SceneTree() override { app.reset(); }
+  std::vector<std::string> Steps() { return std::exchange(steps, {}); }
+  std::vector<std::string> steps;
+};
+
+class Probe : public Component {
+ public:
+  explicit Probe(std::vector<std::string>& steps) : steps_(steps) {}
+  void Note(const std::string& step) { steps_.push_back(node().name() + " " + step); }
+
+  Routine Count(int to) {
+    for (int i = 1; i <= to; ++i) {
+      Note(std::to_string(i));
+      co_await Seconds(1);
+    }
+  }
+  Routine CountThenThrow() {
+    co_await Count(1);
+    throw std::runtime_error("boom");
+  }
+
+  Ref<Node> link;
+
+ private:
+  void WhenCreated() override { Note(link ? "created, wired" : "created"); }
+  void WhenActivated() override { Note("activated"); }
+  void WhenStarted() override { Note("started"); }
+  void WhenDeactivated() override { Note("deactivated"); }
+  void WhenDestroyed() override { Note("destroyed"); }
+
+  std::vector<std::string>& steps_;
+};
+
+TEST_F(SceneTree, ATemplateIsWiredBeforeItsStepsAndDestroyedAtTheEndOfTheFrame) {
+  const Ref<Node> root = Build("a", [&](Node& a) {
+    auto& probe = a.Add<Probe>(steps);
+    probe.link = a.Child("b").Add<Probe>(steps).node();
+    a.Child("hidden").Inactive().Add<Probe>(steps);
+  });
+  EXPECT_THAT(Steps(), ElementsAre("a created, wired", "b created", "a activated", "b activated"));
+  Frames(2);
+  EXPECT_THAT(Steps(), ElementsAre("a started", "b started"));
+
+  root->Destroy();
+  EXPECT_TRUE(root);
+  Frames();
+  EXPECT_THAT(Steps(), ElementsAre("a deactivated", "a destroyed", "b deactivated", "b destroyed"));
+  Scenes::Root().Child("takes the freed slot");
+  EXPECT_FALSE(root);
+  EXPECT_THROW(root->name(), std::logic_error);
+}
+
+TEST_F(SceneTree, RoutinesStopWithAnInactiveNodeWhileTimedCallsGoOn) {
+  auto& probe = Scenes::Root().Child("a").Add<Probe>(steps);
+  Frames();
+  Steps();
+  const Job counting = probe.Start(probe.Count(5));
+  probe.Every(1.5, 1, [&] { probe.Note("tick"); });
+  Wait(1);
+  probe.node().setActive(false);
+  Wait(2);
+  probe.node().Destroy();
+  Wait(2);
+  EXPECT_THAT(Steps(), ElementsAre("a 1", "a 2", "a deactivated", "a tick", "a tick", "a destroyed"));
+  EXPECT_FALSE(counting.IsRunning());
+}
+
+TEST_F(SceneTree, AnExceptionBecomesALineWithTheFramesOfItsThrow) {
+  std::string trace;
+  Console::Listen([&](const ConsoleLine& line) { trace = line.stackTrace; });
+  auto& probe = Scenes::Root().Child("a").Add<Probe>(steps);
+  probe.Start(probe.CountThenThrow());
+  Wait(1);
+  EXPECT_THAT(TakeErrors(), ElementsAre("runtime_error: boom"));
+  EXPECT_THAT(trace, HasSubstr("/scene_test.cpp:"));
+}
+
+TEST_F(SceneTree, ASwitchWaitsToBeAllowedAndEndsTheOldSceneFirst) {
+  Scenes::Register("Next", [&](Node& scene) { scene.Child("new").Add<Probe>(steps); });
+  Scenes::Root().Child("old").Add<Probe>(steps);
+  const Ref<Node> kept = Scenes::Root().Child("kept");
+  kept->KeepAcrossScenes();
+  const auto load = Scenes::LoadAsync("Next", false);
+  Frames(3);
+  EXPECT_EQ(load->progress, SceneLoad::kReadyProgress);
+  Steps();
+  load->allowActivation = true;
+  Frames();
+  EXPECT_THAT(Steps(), ElementsAre("old deactivated", "old destroyed", "new created", "new activated", "new started"));
+  EXPECT_TRUE(load->isDone && kept);
+}
+
+TEST_F(SceneTree, InACopyInnerReferencesFollowAndOuterOnesStay) {
+  Node& outside = Scenes::Root().Child("outside");
+  Node& original = Scenes::Root().Child("a");
+  Node& inner = original.Child("b");
+  original.Add<Probe>(steps).link = inner;
+  inner.Add<Probe>(steps).link = outside;
+  const Node& copy = Copy(original);
+  EXPECT_EQ(copy.Get<Probe>()->link.get(), copy.Find("b"));
+  EXPECT_EQ(copy.Find("b")->Get<Probe>()->link.get(), &outside);
+}
+
+TEST_F(SceneTree, RectanglesFollowTheirAnchorsOnAnotherScreen) {
+  options.screenSize = {1200, 1600};
+  Relaunch();
+  Node& canvas = Scenes::Root().Child("canvas").Add<ScreenCanvas>().node();
+  Node& panel = canvas.Child("panel").Stretch();
+  Node& corner = panel.Child("corner").Anchor(kTopRight).Pivot(kTopRight).Size(100);
+  EXPECT_NEAR(Screen::FromWorld(corner.worldBounds().max).x, 1200, 0.01);
+  panel.Margins(0, panel.size().y / 2, 0, 0);
+  EXPECT_NEAR(corner.worldBounds().max.y, 0, 1e-4);
+
+  const Rect before = corner.worldBounds();
+  corner.SetParent(&canvas.Child("scaled").At(40, 70).Scaled(2), true);
+  EXPECT_NEAR(corner.worldBounds().min.x, before.min.x, 1e-4);
+}
+
+TEST_F(SceneTree, DrawingGoesByLayerThenOrderThenTree) {
+  Node& scene = Scenes::Root();
+  scene.Child("dialog").Add<Canvas>("Dialog", 0);
+  Node& base = scene.Child("base");
+  base.Child("lifted").Add<Canvas>("Default", 1);
+  base.Child("plain");
+  for (const DrawEntry& entry : DrawOrder()) steps.push_back(entry.node->name());
+  EXPECT_THAT(steps, ElementsAre("base", "plain", "lifted", "dialog"));
+}
+
+TEST_F(SceneTree, ListenersEndWithTheirOwnersAndMayChangeTheEvent) {
+  Event<> event;
+  Node& owner = Scenes::Root().Child("owner");
+  event.Subscribe(owner, [&] { steps.emplace_back("owned"); });
+  Subscription once = event.Subscribe([&] {
+    event.Unsubscribe(once);
+    event.Subscribe([&] { steps.emplace_back("late"); });
+  });
+  event();
+  owner.Destroy();
+  Frames();
+  event();
+  EXPECT_THAT(steps, ElementsAre("owned", "late"));
+}
+
+}  // namespace
+}  // namespace engine
