@@ -6,6 +6,10 @@
 #include "content/common/files.h"
 #include "content/common/inputs.h"
 #include "content/common/source.h"
+#include "content/generator/generate.h"
+#include "content/words/daily.h"
+#include "content/words/levels.h"
+#include "content/words/verses.h"
 
 namespace content {
 namespace {
@@ -20,6 +24,9 @@ struct Document {
 
 const std::vector<Document> kDocuments = {
     // The word game.
+    {"text/level", "level", "levels.json", BuildLevels},
+    {"wisdom/level", "level", "verses.json", BuildVerses},
+    {"daily/level", "level", "daily.json", BuildDaily},
 
     // The side modes.
 };
@@ -60,10 +67,15 @@ int Run(int argc, char** argv) {
   build->add_option("--bundle-file", options.bundle_file, "The bundle to write")->required();
   build->add_option("--key", options.key, "The content key")->required();
 
+  uint32_t seed = kShippedSeed;
+  CLI::App* generate = app.add_subcommand("generate", "Write new levels.json and daily.json into the sources");
+  generate->add_option("--seed", seed, "Another seed gives other puzzles")->envname("LEXIVO_LEVEL_SEED");
+
   CLI11_PARSE(app, argc, argv);
   const Scripture scripture(scripture_file);
   const Inputs inputs{sources, scripture, scowl};
   if (*build) Build(inputs, options);
+  if (*generate) GeneratePuzzles(inputs, seed, sources);
   return EXIT_SUCCESS;
 }
 
