@@ -29,7 +29,7 @@ struct BridgeRecorder::Notes {
     const std::lock_guard lock(mutex);
     latest[call.method] = call.args;
     const bool is_method = call.kind == Call::Kind::kStatic || call.kind == Call::Kind::kInstance;
-    if (!is_method || call.class_name == kMapClass || call.method == "runOnUiThread") return;
+    if (!is_method || call.class_name.starts_with("java.lang.") || call.class_name.starts_with("java.util.") || call.method == "runOnUiThread") return;
     lines.push_back({call.class_name, Describe(call)});
   }
 
@@ -62,13 +62,14 @@ class BridgeRecorder::AnyObject : public Object {
 
 BridgeRecorder::BridgeRecorder() : notes_(std::make_shared<Notes>()) {
   HoldThreads(true);
+  DefineCoreClasses();
   Answer("currentActivity", std::make_shared<AnyObject>("Activity", notes_));
   SetObserver([notes = notes_](const Call& call) { notes->Note(call); });
   SetFallback([notes = notes_](const Call& call) -> Value {
     if (call.kind != Call::Kind::kNew) {
       return notes->AnswerOr(call.method, call.kind == Call::Kind::kField ? Value(call.method) : Value());
     }
-    return call.class_name == kMapClass ? MakeMap() : std::make_shared<AnyObject>(call.class_name, notes);
+    return std::make_shared<AnyObject>(call.class_name, notes);
   });
 }
 

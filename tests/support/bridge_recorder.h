@@ -10,8 +10,8 @@
 
 namespace testing_support {
 
-// Stands in for the phone while it lives, and notes every call. Its threads run only inside Bridge::WaitUntilIdle.
-// It has an activity with a UI thread, and real maps. Unless told otherwise a static call answers null, a static field
+// Stands in for the phone until shutdown, and notes every call. Its threads run only inside Bridge::WaitUntilIdle.
+// It has an activity with a UI thread, and the core classes. Unless told otherwise a static call answers null, a static field
 // its own name, and an object's method the object itself, as a builder's does.
 class BridgeRecorder {
  public:
@@ -23,7 +23,7 @@ class BridgeRecorder {
 
   // The method calls since the last Take whose class name holds `class_part`, as in `Util.logEvent("won",{"level":"3"})`:
   // the class without its package, and the arguments as JSON. Calls on the UI thread start with "ui:", those on the
-  // background thread with "background:". Calls on maps and runOnUiThread are left out.
+  // background thread with "background:". Calls on the core classes and runOnUiThread are left out.
   std::vector<std::string> Take(std::string_view class_part = "");
 
   // The arguments of the latest call of this method, taken or not. Throws when there was none.

@@ -42,6 +42,9 @@ Value New(std::string_view class_name, Arguments&&... arguments) {
   return NewWith(class_name, List{Value(std::forward<Arguments>(arguments))...});
 }
 
+// An array object made through "java.lang.reflect.Array".
+Value NewArray(std::string_view item_class, const List& items);
+
 Value MakeProxy(std::string_view interface_name, Methods methods);
 Value MakeRunnable(std::function<void()> action);
 
@@ -56,7 +59,12 @@ struct Class {
 // Replaces an earlier definition of the name.
 void Define(std::string_view class_name, Class definition);
 
-// A ready "java.util.HashMap" of texts with put, get, containsKey and size, which keeps the order of its entries.
+// Defines the classes that every phone has: java.util.HashMap, java.lang.String, java.lang.Class,
+// java.lang.reflect.Array, java.lang.StackTraceElement, whose Entries are class, method, file and line, and
+// java.lang.Exception with getMessage and getStackTrace.
+void DefineCoreClasses();
+
+// A ready "java.util.HashMap" of texts with put, get, containsKey, keySet and size, which keeps its order.
 // Read one with `value.AsObject()->Entries()`.
 Value MakeMap(TextMap entries = {});
 

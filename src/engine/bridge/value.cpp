@@ -50,6 +50,13 @@ std::string Value::AsString() const { return GetOr<std::string>(data_); }
 Bytes Value::AsBytes() const { return GetOr<Bytes>(data_); }
 List Value::AsArray() const { return GetOr<List>(data_); }
 
+std::string Value::ToText() const {
+  if (Is<std::string>()) return AsString();
+  if (Is<float>()) return fmt::format("{}", GetOr<float>(data_));
+  if (Is<double>()) return fmt::format("{}", AsDouble());
+  return AsObject() ? Call("toString").AsString() : ToJson();
+}
+
 std::string Value::ToJson() const {
   return std::visit(Describer(), data_).dump(-1, ' ', false, Json::error_handler_t::replace);
 }

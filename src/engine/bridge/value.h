@@ -76,6 +76,8 @@ class Value {
   }
   Value CallWith(std::string_view method, List arguments) const;
 
+  // The text form: a text itself, "null", "true", a number's digits, or what an object's toString answers.
+  std::string ToText() const;
   // JSON text. Bytes show as their count, and an object as its entries or else as its class name.
   std::string ToJson() const;
 

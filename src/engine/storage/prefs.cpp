@@ -21,6 +21,7 @@ class Store {
   }
 
   const Values& values() const { return values_; }
+  bool IsSaved(std::string_view key) const { return !changed_.contains(key); }
 
   void Set(std::string_view key, Value value) {
     const auto entry = values_.find(key);
@@ -155,5 +156,6 @@ void DeleteAll() {
 const Values& All() { return store->values(); }
 void Open(const std::string& folder) { store->Open(folder); }
 bool Commit() { return store->Commit(); }
+bool IsSaved(std::string_view key) { return store->IsSaved(key); }
 
 }  // namespace engine::Prefs

@@ -34,4 +34,7 @@ void Open(const std::string& folder);
 // in memory, and later commits try again. True when nothing is left to write.
 bool Commit();
 
+// False from a change of the key until a commit has written it.
+bool IsSaved(std::string_view key);
+
 }  // namespace engine::Prefs

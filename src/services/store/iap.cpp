@@ -1,0 +1,148 @@
+#include "services/store/iap.h"
+
+#include <algorithm>
+
+#include "engine/bridge/billing.h"
+#include "engine/bridge/bridge.h"
+#include "engine/storage/json.h"
+#include "engine/storage/prefs.h"
+#include "framework/prelude.h"
+#include "services/action_queue.h"
+
+namespace Lexivo {
+namespace {
+
+// A product as the store offers it.
+struct Offer {
+  std::string id;
+  std::string title;
+  std::string price;
+};
+
+void ReadFields(const JsonReader& json, Offer& offer) {
+  json.Read("id", offer.id);
+  json.Read("title", offer.title);
+  json.Read("price", offer.price);
+}
+
+// Saved together with the goods. It tells a launch after a kill that the transaction only needs finishing.
+std::string DeliveredKey(const std::string& transactionId) { return "IAP_DELIVERED_" + transactionId; }
+
+}  // namespace
+
+IAP::IAP() : storeAnswers_(std::make_shared<ActionQueue>()) {}
+
+void IAP::EachFrame() {
+  storeAnswers_->Drain();
+  FinishDelivered();
+  DeliverWaiting();
+}
+
+void IAP::InitializePurchasing() {
+  if (initialized_) return;
+  Bridge::CallStatic(Billing::kClass, "setTestStoreMode", "StandardUser");
+  products_ = LoadDefaultCatalog(Bridge::CallStatic(Billing::kClass, "getStoreName").AsString());
+  Bridge::List storeIds;
+  for (const Product& product : products_) storeIds.emplace_back(product.storeSpecificId);
+  Bridge::CallStatic(Billing::kClass, "initialize", Bridge::Value::Array(storeIds), MakeStoreListener());
+}
+
+bool IAP::BuyProductID(const std::string& productId) {
+  Console::Info("IAP Buy ProductID: {}", productId);
+  if (!initialized_) {
+    Console::Info("IAP Should init first!");
+    return false;
+  }
+  Console::Info("IAP productCollection:{} products", products_.size());
+  if (const Product* product = FindProduct(productId); product && product->availableToPurchase) {
+    Console::Info("IAP Purchasing product asychronously: '{}'", product->id);
+    Bridge::CallStatic(Billing::kClass, "purchase", product->storeSpecificId);
+  } else {
+    Console::Info("IAP BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+  }
+  return true;
+}
+
+const Product* IAP::FindProduct(const std::string& productId) const {
+  const auto product = std::ranges::find(products_, productId, &Product::id);
+  return initialized_ && product != products_.end() ? &*product : nullptr;
+}
+
+Bridge::Value IAP::MakeStoreListener() {
+  // Only this component drains the queue, so the handlers may capture it.
+  const auto queued = [queue = std::weak_ptr(storeAnswers_)](auto handle) {
+    return [queue, handle](const Bridge::Args& args) {
+      if (const auto answers = queue.lock()) answers->Add([=] { handle(args[0].AsString(), args[1].AsString()); });
+    };
+  };
+  using Text = const std::string&;
+  const auto initialized = [this](Text products, Text) { OnInitialized(products); };
+  const auto unavailable = [this](Text reason, Text) { OnInitializeFailed(InitializationFailureNamed(reason)); };
+  const auto purchased = [this](Text id, Text transaction) { ProcessPurchase({ProductInStore(id), transaction}); };
+  const auto failed = [this](Text id, Text reason) { OnPurchaseFailed(ProductInStore(id), PurchaseFailureNamed(reason)); };
+  return Bridge::MakeProxy(Billing::kListenerInterface, {{"onInitialized", queued(initialized)},
+                                                         {"onInitializeFailed", queued(unavailable)},
+                                                         {"onPurchased", queued(purchased)},
+                                                         {"onPurchaseFailed", queued(failed)}});
+}
+
+void IAP::OnInitialized(const std::string& productsJson) {
+  Console::Info("IAP OnInitialized: PASS");
+  for (const Offer& offer : ParseRecord<std::vector<Offer>>(productsJson).value_or(std::vector<Offer>())) {
+    const auto product = std::ranges::find(products_, offer.id, &Product::storeSpecificId);
+    if (product == products_.end()) continue;
+    product->availableToPurchase = true;
+    product->localizedTitle = offer.title;
+    product->localizedPriceString = offer.price;
+  }
+  initialized_ = true;
+}
+
+void IAP::OnInitializeFailed(InitializationFailureReason reason) {
+  Console::Info("IAP OnInitializeFailed InitializationFailureReason:{}", NameOf(reason));
+}
+
+void IAP::ProcessPurchase(const Purchase& purchase) {
+  Console::Info("IAP ProcessPurchase: PASS. Product: '{}'", purchase.product.id);
+  if (Prefs::HasKey(DeliveredKey(purchase.transactionId))) {
+    delivered_.push_back(purchase.transactionId);
+  } else if (std::ranges::count(waiting_, purchase.transactionId, &Purchase::transactionId) == 0) {
+    waiting_.push_back(purchase);
+  }
+}
+
+void IAP::OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) {
+  onPurchaseFailed(product, reason);
+  Console::Info("IAP OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", product.storeSpecificId,
+                NameOf(reason));
+}
+
+Product IAP::ProductInStore(const std::string& storeId) const {
+  const auto product = std::ranges::find(products_, storeId, &Product::storeSpecificId);
+  return product == products_.end() ? Product{storeId, storeId} : *product;
+}
+
+// One a frame, since a dialog may close on taking one. If its handler throws, the next launch gets the purchase again.
+void IAP::DeliverWaiting() {
+  for (auto next = waiting_.begin(); next != waiting_.end(); ++next) {
+    const auto handler = onPurchaseSuccess.HandlerFor(next->product.id);
+    if (!handler) continue;
+    const Purchase purchase = std::move(*next);
+    waiting_.erase(next);
+    handler(purchase.product);
+    Prefs::SetInt(DeliveredKey(purchase.transactionId), 1);
+    delivered_.push_back(purchase.transactionId);
+    return;
+  }
+}
+
+void IAP::FinishDelivered() {
+  const auto isSaved = [](const std::string& transactionId) { return Prefs::IsSaved(DeliveredKey(transactionId)); };
+  if (!std::ranges::all_of(delivered_, isSaved)) return;
+  for (const std::string& transactionId : std::exchange(delivered_, {})) {
+    Bridge::CallStatic(Billing::kClass, "finishTransaction", transactionId);
+    Prefs::Delete(DeliveredKey(transactionId));
+  }
+}
+
+}  // namespace Lexivo
