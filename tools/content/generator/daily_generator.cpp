@@ -27,6 +27,7 @@ Board BoardOf(const Wheel& wheel) {
 }
 
 bool IsPlayable(const Board& board) {
+  if (board.wheel->headword->favorite) return false;  // Kept for the main levels.
   return kDailyLetters.Holds(std::ssize(board.wheel->key)) && kDailyWords.Holds(std::ssize(board.words)) &&
          std::ranges::all_of(board.words, &Word::askable);
 }

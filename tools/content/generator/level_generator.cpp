@@ -12,6 +12,8 @@ namespace {
 // Chosen by hand. The very first wheel is not shuffled, so its order gives the pointing hand a simple path.
 const std::vector<Puzzle> kTutorials = {{"GOD", {"DOG", "GOD"}}, {"ETN", {"NET", "TEN"}}, {"MRA", {"ARM", "RAM"}}};
 
+// Beyond this count, words are only more like THAT and WHEN, and no more biblical.
+constexpr int kOftenInBible = 60;
 constexpr int kAttempts = 200;
 constexpr size_t kRecentWords = 60;
 constexpr Range kLevelsBetweenBonuses = {3, 5};
@@ -22,6 +24,7 @@ const LetterSet kCommonLetters = LettersOf("AEIORT");
 // The weights by which wheels are rated...
 constexpr int kUncoversALetter = 40;
 constexpr int kPerFurtherLetter = -6;
+constexpr int kFavoriteHeadword = 24;
 constexpr int kPerDoublingInBible = 3;
 constexpr int kInflectedHeadword = -22;
 constexpr int kPerWordLeftOut = -2;
@@ -112,7 +115,9 @@ int LevelGenerator::RateWheel(const Candidate& candidate, Difficulty difficulty,
   // One new letter a level makes the verse last the whole chapter.
   const int uncovered = static_cast<int>((candidate.letters & wish.hidden).count());
   if (uncovered > 0) rating += kUncoversALetter + kPerFurtherLetter * (uncovered - 1);
-  rating += kPerDoublingInBible * static_cast<int>(std::bit_width(static_cast<unsigned>(headword.bible_count)));
+  if (headword.favorite) rating += kFavoriteHeadword;
+  const unsigned bible_count = std::min(headword.bible_count, kOftenInBible);
+  rating += kPerDoublingInBible * static_cast<int>(std::bit_width(bible_count));
   if (IsInflected(headword.text)) rating += kInflectedHeadword;
   // It is no fun when most of the words that come to mind are only extras.
   rating += kPerWordLeftOut * (std::ssize(candidate.choices) + 1 - difficulty.words);

@@ -1,9 +1,12 @@
 #include "content/generator/wheels.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace content {
 namespace {
+
+auto Merit(const Word& word) { return std::tuple(word.favorite, !word.plural, word.bible_count); }
 
 bool ShowsBannedWord(const std::string& letters, const Lexicon& lexicon) {
   for (size_t start = 0; start < letters.size(); ++start) {
@@ -31,7 +34,7 @@ std::vector<Wheel> AllWheels(const Lexicon& lexicon) {
   for (const auto& [text, word] : lexicon.words()) {
     if (!word.askable) continue;
     const Word*& best = headwords[WheelKey(text)];
-    if (!best || std::pair(!word.plural, word.bible_count) > std::pair(!best->plural, best->bible_count)) best = &word;
+    if (!best || Merit(word) > Merit(*best)) best = &word;
   }
   std::vector<Wheel> wheels;
   for (const auto& [key, headword] : headwords) wheels.push_back({key, headword, lexicon.SpelledBy(key)});

@@ -11,7 +11,7 @@ namespace content {
 // A set of letters that a puzzle could be made of.
 struct Wheel {
   std::string key;                 // See WheelKey.
-  const Word* headword;            // Uses every letter. Of several, the one that the Bible has most often.
+  const Word* headword;            // Uses every letter. Of several, a favorite, or the commonest in the Bible.
   std::vector<const Word*> words;  // All that it spells, shorter first.
 };
 

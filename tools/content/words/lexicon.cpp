@@ -52,6 +52,7 @@ Lexicon::Lexicon(const Inputs& inputs) : banned_(ReadWordList(inputs.sources / "
 
   const std::set<std::string> extras_only = ReadWordList(inputs.sources / "words/extras_only.txt");
   const std::set<std::string> familiar = ReadWordList(inputs.sources / "words/familiar.txt");
+  const std::set<std::string> favorites = ReadWordList(inputs.sources / "words/favorites.txt");
   std::unordered_map<std::string, int> bible_counts = inputs.scripture.CountWords();
   for (auto& [text, word] : words_) {
     word.bible_count = bible_counts[text];
@@ -60,6 +61,7 @@ Lexicon::Lexicon(const Inputs& inputs) : banned_(ReadWordList(inputs.sources / "
     word.askable = word.askable && word.everyday && !extras_only.contains(text);
     word.for_grid = word.askable && known;
     word.plural = text.ends_with('S') && !text.ends_with("SS") && words_.contains(text.substr(0, text.size() - 1));
+    word.favorite = favorites.contains(text);
     anagrams_[WheelKey(text)].push_back(&word);
   }
 }

@@ -22,6 +22,7 @@ struct Word {
   bool askable = false;   // Everyday, in American spelling, neither quaint nor grim: fit for a daily puzzle.
   bool for_grid = false;  // Askable and known to all: fit for a main level.
   bool plural = false;    // Another word and an S.
+  bool favorite = false;  // Gives a level a theme.
 
   int length() const { return static_cast<int>(text.size()); }
 };
