@@ -1,0 +1,140 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+
+#include "engine/audio/audio_backend.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+constexpr int kBufferFrames = 1024;  // 23 ms.
+constexpr int kChannelCount = 32;
+constexpr int kForever = -1;
+// A loop begins with the ring of its own ending, which would click if it started at full level.
+constexpr int kStreamFadeInMs = 250;
+
+int MixerVolume(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+
+SDL_RWops* Reader(const AudioClip& clip) { return SDL_RWFromConstMem(clip.ogg.data(), static_cast<int>(clip.ogg.size())); }
+
+void ReportUnplayable(const AudioClip& clip) {
+  Console::Error("The clip {} cannot be played: {}", clip.name, Mix_GetError());
+}
+
+class SdlAudio final : public AudioBackend {
+ public:
+  SdlAudio() { Mix_AllocateChannels(kChannelCount); }
+
+  ~SdlAudio() override {
+    StopStream();
+    for (const auto& [clip, chunk] : decoded_) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  Voice Start(const AudioClipPtr& clip, const Playback& playback) override {
+    return playback.streamed ? StartStream(clip, playback) : StartOnChannel(clip, playback);
+  }
+
+  void Adjust(Voice voice, float gain, bool paused) override {
+    if (IsStream(voice)) {
+      Mix_VolumeMusic(MixerVolume(gain));
+      paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    } else if (const auto channel = ChannelOf(voice)) {
+      Mix_Volume(*channel, MixerVolume(gain));
+      paused ? Mix_Pause(*channel) : Mix_Resume(*channel);
+    }
+  }
+
+  void Stop(Voice voice) override {
+    if (IsStream(voice)) {
+      StopStream();
+    } else if (const auto channel = ChannelOf(voice)) {
+      Mix_HaltChannel(*channel);
+    }
+  }
+
+  bool IsActive(Voice voice) const override {
+    if (IsStream(voice)) return Mix_PlayingMusic() != 0;
+    const auto channel = ChannelOf(voice);
+    return channel && Mix_Playing(*channel) != 0;
+  }
+
+ private:
+  struct Stream {
+    Voice voice = Voice::None;
+    AudioClipPtr clip;  // The mixer reads its bytes while it plays.
+    Mix_Music* music = nullptr;
+  };
+
+  Voice NewVoice() { return static_cast<Voice>(++started_); }
+  bool IsStream(Voice voice) const { return voice != Voice::None && voice == stream_.voice; }
+
+  std::optional<int> ChannelOf(Voice voice) const {
+    const auto found = std::ranges::find(channels_, voice);
+    if (voice == Voice::None || found == channels_.end()) return std::nullopt;
+    return static_cast<int>(found - channels_.begin());
+  }
+
+  Mix_Chunk* Decoded(const AudioClipPtr& clip) {
+    const auto [entry, isNew] = decoded_.try_emplace(clip);
+    if (isNew) {
+      entry->second = Mix_LoadWAV_RW(Reader(*clip), SDL_TRUE);
+      if (!entry->second) ReportUnplayable(*clip);
+    }
+    return entry->second;
+  }
+
+  Voice StartOnChannel(const AudioClipPtr& clip, const Playback& playback) {
+    Mix_Chunk* chunk = Decoded(clip);
+    const int channel = Mix_GroupAvailable(-1);
+    if (!chunk || channel < 0) return Voice::None;
+    Mix_Volume(channel, MixerVolume(playback.gain));
+    Mix_PlayChannel(channel, chunk, playback.loop ? kForever : 0);
+    return channels_[channel] = NewVoice();
+  }
+
+  Voice StartStream(const AudioClipPtr& clip, const Playback& playback) {
+    StopStream();
+    Mix_Music* music = Mix_LoadMUSType_RW(Reader(*clip), MUS_OGG, SDL_TRUE);
+    if (!music) {
+      ReportUnplayable(*clip);
+      return Voice::None;
+    }
+    stream_ = {NewVoice(), clip, music};
+    Mix_VolumeMusic(MixerVolume(playback.gain));
+    Mix_FadeInMusic(music, playback.loop ? kForever : 0, kStreamFadeInMs);
+    return stream_.voice;
+  }
+
+  void StopStream() {
+    if (stream_.music) Mix_FreeMusic(stream_.music);
+    stream_ = {};
+  }
+
+  std::map<AudioClipPtr, Mix_Chunk*> decoded_;  // Null for a clip that failed, so that it is reported once.
+  std::array<Voice, kChannelCount> channels_{};
+  Stream stream_;
+  int started_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioBackend> OpenSdlAudio() {
+  const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (started && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames) == 0) {
+    return std::make_unique<SdlAudio>();
+  }
+  Console::Warning("No sound device, so the game runs silent: {}", SDL_GetError());
+  if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return nullptr;
+}
+
+}  // namespace engine
