@@ -4,13 +4,16 @@
 #include <atomic>
 #include <random>
 
+#include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/core/static.h"
+#include "engine/input/input.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
 #include "engine/ui/draw_order.h"
+#include "engine/ui/layout.h"
 
 namespace engine {
 namespace {
@@ -31,6 +34,7 @@ Static<State> state;
 void StartServices(const LaunchOptions& options) {
   if (options.simulatedNow) Clock::Simulate(*options.simulatedNow);
   Random::Seed(options.seed ? *options.seed : std::random_device()());
+  if (!options.simulatedNow) Audio::OpenDevice();
   SetSortingLayers(options.sortingLayers);
   Screen::SetSize(options.screenSize.value_or(Screen::kReferenceSize));
 }
@@ -60,6 +64,7 @@ void Application::RunFrame(double seconds, const Action& draw) {
   Clock::Advance(static_cast<float>(std::min(seconds, kLongestFrame)), seconds);
   Scenes::SwitchIfDue();
   Lifecycle::RunStarts();
+  Input::BeginFrame();
   for (fixedStepDebt_ += Clock::DeltaTime(); fixedStepDebt_ >= Clock::kFixedStep; fixedStepDebt_ -= Clock::kFixedStep) {
     Lifecycle::RunFixedSteps();
   }
@@ -67,6 +72,7 @@ void Application::RunFrame(double seconds, const Action& draw) {
   Lifecycle::RunFrameSteps();
   Scheduler::RunDue();
   Lifecycle::RunStarts();
+  UpdateLayouts();
   if (draw) Guarded(draw);
   Scheduler::RunEndOfFrame();
   Lifecycle::RunDestructions();
@@ -74,6 +80,7 @@ void Application::RunFrame(double seconds, const Action& draw) {
 
 void Application::SetPaused(bool paused) {
   if (std::exchange(state->paused, paused) == paused) return;
+  if (paused) Input::FeedInterruption();
   Lifecycle::SendPaused(paused);
 }
 
