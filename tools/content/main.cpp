@@ -2,11 +2,14 @@
 
 #include <CLI/CLI.hpp>
 
+#include "content/challenge/challenge.h"
 #include "content/common/cipher.h"
 #include "content/common/files.h"
 #include "content/common/inputs.h"
 #include "content/common/source.h"
 #include "content/generator/generate.h"
+#include "content/quiz/quiz.h"
+#include "content/snake/snake.h"
 #include "content/words/daily.h"
 #include "content/words/levels.h"
 #include "content/words/verses.h"
@@ -29,6 +32,10 @@ const std::vector<Document> kDocuments = {
     {"daily/level", "level", "daily.json", BuildDaily},
 
     // The side modes.
+    {"quiz/level", "level", "quiz.json", BuildQuiz},
+    {"snake/level", "level", "snake.json", BuildSnake},
+    {"challenge/level", "level", "challenge.json", BuildChallenges},
+    {"challenge/level", "quiz", "challenge_verses.json", BuildChallengeVerses},
 };
 
 struct BuildOptions {
@@ -71,10 +78,16 @@ int Run(int argc, char** argv) {
   CLI::App* generate = app.add_subcommand("generate", "Write new levels.json and daily.json into the sources");
   generate->add_option("--seed", seed, "Another seed gives other puzzles")->envname("LEXIVO_LEVEL_SEED");
 
+  std::filesystem::path figures;
+  CLI::App* pictures = app.add_subcommand("pictures", "Draw the picture challenge's bundle");
+  pictures->add_option("--figures", figures, "The folder of the picture package")->required();
+  pictures->add_option("--bundle-file", options.bundle_file, "The bundle to write")->required();
+
   CLI11_PARSE(app, argc, argv);
   const Scripture scripture(scripture_file);
   const Inputs inputs{sources, scripture, scowl};
   if (*build) Build(inputs, options);
+  if (*pictures) WriteBundle(options.bundle_file, BuildChallengePictures(inputs, figures));
   if (*generate) GeneratePuzzles(inputs, seed, sources);
   return EXIT_SUCCESS;
 }
