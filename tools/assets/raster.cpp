@@ -1,0 +1,72 @@
+#include "raster.h"
+
+#include <stb_image.h>
+#include <zstd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+namespace assets {
+
+constexpr int kCompressionLevel = 6;
+
+Raster Raster::FromPng(const std::string& file) {
+  int width = 0, height = 0;
+  const std::unique_ptr<stbi_uc, void (*)(void*)> bytes(stbi_load(file.c_str(), &width, &height, nullptr, 4),
+                                                        stbi_image_free);
+  if (!bytes) throw std::runtime_error(file + ": not a picture");
+  Raster raster(width, height);
+  const stbi_uc* from = bytes.get();
+  for (Pixel& pixel : raster.pixels) {
+    pixel[3] = from[3];
+    for (int channel = 0; channel < 3; ++channel) pixel[channel] = (from[channel] * from[3] + 127) / 255;
+    from += 4;
+  }
+  return raster;
+}
+
+void Raster::Paste(const Raster& source, int left, int top, int margin) {
+  for (int y = -margin; y < source.height + margin; ++y) {
+    for (int x = -margin; x < source.width + margin; ++x) {
+      at(left + x, top + y) = source.at(std::clamp(x, 0, source.width - 1), std::clamp(y, 0, source.height - 1));
+    }
+  }
+}
+
+Raster Raster::Halved() const {
+  Raster half(width / 2, height / 2);
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      for (int channel = 0; channel < 4; ++channel) {
+        const int sum = at(2 * x, 2 * y)[channel] + at(2 * x + 1, 2 * y)[channel] + at(2 * x, 2 * y + 1)[channel] +
+                        at(2 * x + 1, 2 * y + 1)[channel];
+        half.at(x, y)[channel] = (sum + 2) / 4;
+      }
+    }
+  }
+  return half;
+}
+
+void WritePage(const std::string& file, Raster raster, int levels) {
+  std::vector<Raster::Pixel> all = raster.pixels;
+  for (int level = 1; level < levels; ++level) {
+    raster = raster.Halved();
+    all.insert(all.end(), raster.pixels.begin(), raster.pixels.end());
+  }
+  const std::size_t byteCount = all.size() * sizeof(Raster::Pixel);
+  std::string packed(ZSTD_compressBound(byteCount), '\0');
+  const std::size_t size = ZSTD_compress(packed.data(), packed.size(), all.data(), byteCount, kCompressionLevel);
+  if (ZSTD_isError(size)) throw std::runtime_error(file + ": " + ZSTD_getErrorName(size));
+  packed.resize(size);
+  WriteFile(file, packed);
+}
+
+void WriteFile(const std::string& file, const std::string& bytes) {
+  if (!(std::ofstream(file, std::ios::binary) << bytes << std::flush)) {
+    throw std::runtime_error(file + ": cannot be written");
+  }
+}
+
+}  // namespace assets
