@@ -15,6 +15,10 @@ enum class PixelFormat {
 };
 
 constexpr int BytesPerPixel(PixelFormat format) { return format == PixelFormat::DistanceField ? 1 : 4; }
+// A channel from 0 to 1 as a byte. Values outside, such as an overshooting tween's, are cut off.
+constexpr std::uint8_t ToByte(float value) {
+  return value >= 1 ? 255 : value > 0 ? static_cast<std::uint8_t>(value * 255 + 0.5f) : 0;
+}
 
 // Pixels to draw with, top row first: texture coordinate (0, 0) is the top left corner. Always owned by a shared_ptr.
 // It needs no graphics context; the back end takes a copy when it first draws it and frees that when the texture ends.

@@ -1,0 +1,137 @@
+// The package's sprites, as tools/assets writes them: an index, and pages of pixels that are read when first drawn.
+
+#include "engine/render/sprite_catalog.h"
+
+#include <zstd.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/console.h"
+#include "engine/core/static.h"
+#include "engine/render/sprite.h"
+#include "engine/storage/json.h"
+#include "engine/storage/package.h"
+
+namespace engine {
+namespace {
+
+struct SpriteRecord {
+  std::string name;
+  std::vector<float> size;    // Width and height, in canvas units.
+  std::vector<float> slices;  // Left, top, right and bottom, in canvas units.
+  std::vector<int> pixels;    // Left, top, width and height on the page.
+  std::weak_ptr<const Sprite::Data> inUse;
+};
+
+struct PageRecord {
+  std::string file;
+  Texture::Shape shape;
+  bool backdrop = false;
+  std::vector<SpriteRecord> sprites;
+  std::shared_ptr<Texture> atlas;  // Kept once used. A backdrop's texture is held by its sprite alone.
+};
+
+void ReadFields(const JsonReader& json, SpriteRecord& sprite) {
+  json.Read("name", sprite.name);
+  json.Read("size", sprite.size);
+  json.Read("slices", sprite.slices);
+  json.Read("pixels", sprite.pixels);
+  sprite.size.resize(2);
+  sprite.slices.resize(4);
+  sprite.pixels.resize(4);
+}
+
+void ReadFields(const JsonReader& json, PageRecord& page) {
+  json.Read("file", page.file);
+  json.Read("width", page.shape.width);
+  json.Read("height", page.shape.height);
+  json.Read("levels", page.shape.levels);
+  json.Read("backdrop", page.backdrop);
+  json.Read("sprites", page.sprites);
+  page.shape.format = page.backdrop ? PixelFormat::OpaqueColor : PixelFormat::Color;
+}
+
+std::shared_ptr<Texture> TextureOf(PageRecord& page) {
+  if (page.atlas) return page.atlas;
+  auto texture = Texture::MakeLazy(page.shape, [file = "sprites/" + page.file](std::span<std::uint8_t> pixels) {
+    const std::string packed = Package::Read(file).value_or("");
+    if (ZSTD_decompress(pixels.data(), pixels.size(), packed.data(), packed.size()) == pixels.size()) return true;
+    Console::Error("The package's {} is missing or damaged", file);
+    return false;
+  });
+  if (!page.backdrop) page.atlas = texture;
+  return texture;
+}
+
+struct Catalog {
+  struct Entry {
+    PageRecord* page;
+    SpriteRecord* sprite;
+  };
+
+  Catalog() {
+    auto index = ParseRecord<std::vector<PageRecord>>(Package::Read("sprites/index.json").value_or(""));
+    if (index) pages = std::move(*index);
+    for (PageRecord& page : pages) {
+      for (SpriteRecord& sprite : page.sprites) byName[sprite.name] = {&page, &sprite};
+    }
+  }
+
+  Entry Find(std::string_view name) const {
+    const auto found = byName.find(name);
+    return found == byName.end() ? Entry{} : found->second;
+  }
+
+  std::vector<PageRecord> pages;
+  std::map<std::string_view, Entry> byName;
+};
+
+Static<Catalog> catalog;
+
+Sprite::Data Describe(PageRecord& page, const SpriteRecord& sprite) {
+  const Vec2 pageSize(page.shape.width, page.shape.height);
+  const Vec2 corner(sprite.pixels[0], sprite.pixels[1]);
+  return {.name = sprite.name,
+          .size = {sprite.size[0], sprite.size[1]},
+          .slices = {sprite.slices[0], sprite.slices[1], sprite.slices[2], sprite.slices[3]},
+          .uv = {corner / pageSize, (corner + Vec2(sprite.pixels[2], sprite.pixels[3])) / pageSize},
+          .texture = TextureOf(page)};
+}
+
+Color Unpremultiplied(const std::uint8_t* pixel) {
+  const float alpha = std::max<float>(pixel[3], 1);
+  return {pixel[0] / alpha, pixel[1] / alpha, pixel[2] / alpha, pixel[3] / 255.f};
+}
+
+}  // namespace
+
+Sprite Sprite::Find(std::string_view name) {
+  const auto [page, sprite] = catalog->Find(name);
+  if (!sprite) return {};
+  std::shared_ptr<const Data> data = sprite->inUse.lock();
+  if (!data) sprite->inUse = data = std::make_shared<const Data>(Describe(*page, *sprite));
+  return Sprite(std::move(data));
+}
+
+std::optional<Bitmap> ReadSpritePixels(std::string_view name) {
+  const Catalog::Entry entry = catalog->Find(name);
+  std::optional<Bitmap> bitmap;
+  if (!entry.sprite) return bitmap;
+  const std::vector<int>& place = entry.sprite->pixels;
+  const int left = place[0], top = place[1], width = place[2], height = place[3];
+  const Texture::Shape& shape = entry.page->shape;
+  if (left < 0 || top < 0 || left + width > shape.width || top + height > shape.height) return bitmap;
+
+  TextureOf(*entry.page)->WithPixels([&](const std::uint8_t* page) {
+    bitmap.emplace(width, height);
+    for (int row = 0; row < height; ++row) {
+      for (int x = 0; x < width; ++x) {
+        bitmap->SetPixel(x, height - 1 - row, Unpremultiplied(page + ((top + row) * shape.width + left + x) * 4));
+      }
+    }
+  });
+  return bitmap;
+}
+
+}  // namespace engine
