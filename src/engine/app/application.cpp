@@ -12,6 +12,7 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/draw_order.h"
 #include "engine/ui/layout.h"
 
@@ -71,6 +72,7 @@ void Application::RunFrame(double seconds, const Action& draw) {
   Lifecycle::RunStarts();
   Lifecycle::RunFrameSteps();
   Scheduler::RunDue();
+  UpdateTweens(Clock::DeltaTime());
   Lifecycle::RunStarts();
   UpdateLayouts();
   if (draw) Guarded(draw);
