@@ -1,0 +1,19 @@
+#include "app/launch.h"
+
+#include "app/templates.h"
+#include "engine/scene/scenes.h"
+
+namespace Lexivo {
+
+std::string Version() { return LEXIVO_VERSION; }
+
+std::unique_ptr<engine::Application> Launch(engine::LaunchOptions options) {
+  options.identifier = "com.lexivo.game";
+  options.version = Version();
+  auto application = std::make_unique<engine::Application>(std::move(options));
+  RegisterTemplates();
+  engine::Scenes::Load("Splash");
+  return application;
+}
+
+}  // namespace Lexivo

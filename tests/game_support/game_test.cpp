@@ -1,0 +1,86 @@
+#include "game_support/game_test.h"
+
+#include <algorithm>
+
+#include "engine/ui/draw_order.h"
+#include "game/managers.h"
+
+namespace Lexivo {
+namespace {
+
+constexpr int kPatienceFrames = 30 * 60;
+constexpr double kCurtainSeconds = 1;
+constexpr double kPopInSeconds = 0.5;
+
+}  // namespace
+
+GameTest::~GameTest() { Quit(); }
+
+void GameTest::Quit() {
+  if (!driver) return;
+  driver->Quit();
+  EXPECT_THAT(driver->TakeErrors(), testing::IsEmpty()) << "unexpected error lines";
+  driver.reset();
+}
+
+void GameTest::Launch() {
+  Quit();
+  driver = std::make_unique<Driver>(options);
+  options.prefs.clear();
+}
+
+void GameTest::LaunchAt(const Save& save) {
+  options.prefs = save.prefs;
+  options.prefs.insert({{"UNLOCK_SECTION_INDEX", save.chapter - 1},
+                        {"UNLOCK_LEVEL_INDEX", save.level - 1},
+                        {"COINS", save.coins},
+                        {"IS_CCPA_ACCEPTED", 1},
+                        {"LAST_LOGIN_NET_TIME", options.now},
+                        {"SHOULD_SHOW_DAILY_LOTTERY_INLEVEL", 0}});
+  Relaunch();
+}
+
+void GameTest::Relaunch() {
+  Launch();
+  WaitUntil([] { return Scenes::ActiveName() == "Home" || Scenes::ActiveName() == "Game"; }, "the end of loading");
+  Wait(kCurtainSeconds);
+}
+
+void GameTest::WaitUntil(const std::function<bool()>& condition, const std::string& what) {
+  for (int frame = 0; frame < kPatienceFrames; ++frame) {
+    if (condition()) return;
+    Wait(1.0 / 60);
+  }
+  throw std::runtime_error("waited in vain for " + what + " in the scene " + Scenes::ActiveName() + " with dialogs " +
+                           testing::PrintToString(driver->Dialogs()));
+}
+
+void GameTest::WaitForScene(const std::string& name) {
+  WaitUntil([&] { return Scenes::ActiveName() == name && !GameManager::gameScene->loadingScene(); }, name);
+  Wait(kCurtainSeconds);
+}
+
+void GameTest::WaitForDialog(const std::string& name) {
+  WaitUntil([&] { return Showing(name); }, name);
+  Wait(kPopInSeconds);
+}
+
+bool GameTest::Showing(const std::string& dialog) const { return std::ranges::count(driver->Dialogs(), dialog) > 0; }
+
+void GameTest::Tap(const std::string& what) {
+  WaitUntil([&] { return driver->Press(what); }, "a tappable " + what);
+}
+
+void GameTest::Spell(const std::string& word) {
+  if (!driver->Spell(word)) throw std::runtime_error("the wheel cannot spell " + word);
+}
+
+bool GameTest::ShowsText(const std::string& text) {
+  return std::ranges::any_of(DrawOrder(), [&](const DrawEntry& entry) {
+    return entry.graphic && entry.graphic->PlainText().find(text) != std::string::npos;
+  });
+}
+
+int GameTest::Coins() { return GameManager::playerData->coin(); }
+
+}  // namespace Lexivo
