@@ -81,8 +81,7 @@ std::string Composer::Picture(const std::string& description) const {
     picture += Placed(Figure(names.back().substr(1)), kCorner.centre_x - kCorner.size / 2, kCornerTop, kCorner.size);
     names.pop_back();
   }
-  Require(!names.empty() && names.size() <= kArrangements.size(), "\"{}\" needs 1 to {} figures", description,
-          kArrangements.size());
+  Require(names.size() <= kArrangements.size(), "\"{}\" has more than {} figures", description, kArrangements.size());
 
   const bool has_ground = backdrop.find(kGroundAttribute) != std::string::npos;
   for (size_t i = 0; i < names.size(); ++i) {
