@@ -1,0 +1,52 @@
+#include "engine/render/renderer.h"
+
+#include "engine/core/console.h"
+#include "engine/core/screen.h"
+#include "engine/core/static.h"
+#include "engine/render/gl/backend.h"
+#include "engine/ui/draw_order.h"
+
+namespace engine::Renderer {
+namespace {
+
+struct State {
+  DrawList list;
+  std::unique_ptr<RenderBackend> backend;
+};
+Static<State> state;
+
+RenderBackend& CurrentBackend() {
+  if (!state->backend) state->backend = std::make_unique<gl::Backend>(gl::Surface::Offscreen());
+  return *state->backend;
+}
+
+}  // namespace
+
+const DrawList& Collect() {
+  DrawList& list = state->list;
+  list.Clear();
+  const Mask* mask = nullptr;
+  bool clippedAway = false;
+  for (const DrawEntry& entry : DrawOrder()) {
+    if (!entry.graphic) continue;
+    if (entry.mask != mask) {
+      mask = entry.mask;
+      const std::optional<Rect> clip = mask ? std::optional(ClipRect(*mask)) : std::nullopt;
+      clippedAway = clip && (clip->size().x <= 0 || clip->size().y <= 0);
+      list.SetClip(clip);
+    }
+    if (!clippedAway) Guarded([&] { entry.graphic->Draw(list); });
+  }
+  return list;
+}
+
+void Draw(const Rect& viewport) { CurrentBackend().Draw(Collect(), viewport); }
+
+Bitmap CaptureScreen() {
+  const Vec2 size = Screen::Size();
+  return CurrentBackend().Capture(Collect(), static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+void SetBackend(std::unique_ptr<RenderBackend> backend) { state->backend = std::move(backend); }
+
+}  // namespace engine::Renderer

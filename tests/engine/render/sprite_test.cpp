@@ -1,0 +1,57 @@
+#include "engine/app/window.h"
+#include "engine/render/sprite_catalog.h"
+#include "engine/ui/image.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using Sprites = testing_support::EngineTest;
+
+TEST_F(Sprites, ComeFromThePackageWithTheirSizeAndPixels) {
+  EXPECT_EQ(Sprite::Find("app_icon").size(), Vec2(256));
+  EXPECT_NE(Sprite::Find("card").slices(), Slices{});
+  const std::optional<Bitmap> coin = ReadSpritePixels("coin");
+  ASSERT_TRUE(coin);
+  const Color middle = coin->Sample(0.5f, 0.5f);
+  EXPECT_EQ(middle.a, 1);
+  EXPECT_GT(middle.r, middle.b);
+  EXPECT_LT(coin->Pixel(0, 0).a, 0.1f);
+}
+
+TEST_F(Sprites, AnUnknownNameIsReported) {
+  EXPECT_FALSE(Image("no_such_sprite").sprite());
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no_such_sprite")));
+}
+
+TEST_F(Sprites, ABackdropIsFreedWithItsLastHandle) {
+  Sprite backdrop = Sprite::Find("backdrop_dawn");
+  const std::weak_ptr<const Texture> texture = backdrop.texture()->weak_from_this();
+  EXPECT_EQ(Sprite::Find("backdrop_dawn"), backdrop);
+  backdrop = {};
+  EXPECT_TRUE(texture.expired());
+}
+
+TEST(Bitmaps, SurviveBothEncodingsTheRightWayUp) {
+  Bitmap bitmap(32, 16);
+  for (int i = 0; i < 32 * 8; ++i) bitmap.SetPixel(i % 32, i / 32, {1, 0, 0});
+  for (const std::string& encoded : {bitmap.EncodePng(), bitmap.EncodeJpeg()}) {
+    const std::optional<Bitmap> decoded = Bitmap::Decode(encoded);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width(), 32);
+    EXPECT_NEAR(decoded->Pixel(5, 1).r, 1, 0.05);
+    EXPECT_NEAR(decoded->Pixel(5, 14).r, 0, 0.05);
+    EXPECT_FALSE(Bitmap::Decode(encoded.substr(0, 30)));
+  }
+  EXPECT_FALSE(Sprite::FromEncoded("text", "not a picture"));
+}
+
+TEST(Viewport, KeepsTheScreensShapeBetweenBars) {
+  const Vec2 screen(1080, 1920);
+  EXPECT_EQ(FitViewport(screen, {1000, 960}), (Rect{{230, 0}, {770, 960}}));
+  EXPECT_EQ(FitViewport(screen, {540, 1200}), (Rect{{0, 120}, {540, 1080}}));
+  EXPECT_EQ(FitViewport(screen, {541, 960}), (Rect{{0, 0}, {541, 960}}));
+}
+
+}  // namespace
+}  // namespace engine
