@@ -5,13 +5,20 @@
 #include <random>
 
 #include "engine/audio/audio.h"
+#include "engine/bridge/bridge.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/core/static.h"
 #include "engine/input/input.h"
+#include "engine/net/http.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
+#include "engine/storage/bundle.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/package.h"
+#include "engine/storage/prefs.h"
+#include "engine/storage/settings.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/draw_order.h"
 #include "engine/ui/layout.h"
@@ -32,12 +39,39 @@ struct State {
 };
 Static<State> state;
 
+void OpenStorage(const LaunchOptions& options) {
+  Package::Open(options.packageDir.empty() ? Package::Default() : options.packageDir);
+  Settings::Load(options.settingsFile);
+  if (options.dataDir.empty()) return;
+  DataFolder::Open(options.dataDir);
+  Prefs::Open(DataFolder::Root());
+}
+
+Vec2 ScreenSizeOfSettings() {
+  const Vec2 size(Settings::GetInt("screen.width"), Settings::GetInt("screen.height"));
+  if (size.x <= 0 || size.y <= 0) throw std::runtime_error("the settings' screen width and height must be positive");
+  return size;
+}
+
+// Takes away everything that would make two runs differ.
+void Simulate(DateTime now) {
+  Clock::Simulate(now);
+  Bundle::SetLoadAtOnce(true);
+  Bridge::HoldThreads(true);
+  Http::Simulate();
+}
+
+void LetHostCatchUp() {
+  if (state->options.simulatedNow) Bridge::WaitUntilIdle();
+}
+
 void StartServices(const LaunchOptions& options) {
-  if (options.simulatedNow) Clock::Simulate(*options.simulatedNow);
+  OpenStorage(options);
+  if (options.simulatedNow) Simulate(*options.simulatedNow);
   Random::Seed(options.seed ? *options.seed : std::random_device()());
   if (!options.simulatedNow) Audio::OpenDevice();
   SetSortingLayers(options.sortingLayers);
-  Screen::SetSize(options.screenSize.value_or(Screen::kReferenceSize));
+  Screen::SetSize(options.screenSize.value_or(ScreenSizeOfSettings()));
 }
 
 }  // namespace
@@ -55,12 +89,15 @@ Application::Application(LaunchOptions options) {
 Application::~Application() {
   state->quitting = true;
   state->onQuit();
+  Bridge::StopThreads();
   Lifecycle::DestroyChildrenNow(Scenes::Root());
   Lifecycle::DestroyChildrenNow(Scenes::KeptRoot());
+  Prefs::Commit();
   ResetStatics();
 }
 
 void Application::RunFrame(double seconds, const Action& draw) {
+  LetHostCatchUp();
   if (state->paused) return Clock::Advance(0, seconds);
   Clock::Advance(static_cast<float>(std::min(seconds, kLongestFrame)), seconds);
   Scenes::SwitchIfDue();
@@ -78,12 +115,17 @@ void Application::RunFrame(double seconds, const Action& draw) {
   if (draw) Guarded(draw);
   Scheduler::RunEndOfFrame();
   Lifecycle::RunDestructions();
+  Prefs::Commit();
+  LetHostCatchUp();
 }
 
 void Application::SetPaused(bool paused) {
   if (std::exchange(state->paused, paused) == paused) return;
   if (paused) Input::FeedInterruption();
   Lifecycle::SendPaused(paused);
+  // An application in the background may be ended without another frame.
+  Prefs::Commit();
+  LetHostCatchUp();
 }
 
 const LaunchOptions& Application::Options() { return state->options; }

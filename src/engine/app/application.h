@@ -15,8 +15,8 @@ namespace engine {
 struct LaunchOptions {
   std::string identifier = "com.example.app";
   std::string version = "1.0.0";
-  std::string packageDir;
-  std::string dataDir;
+  std::string packageDir;          // Empty for Package::Default().
+  std::string dataDir;             // Empty to keep nothing; a player's is DataFolder::Default().
   std::string settingsFile;        // Overrides the package's settings; may be empty.
   std::optional<Vec2> screenSize;  // In pixels; otherwise the settings decide.
   std::vector<std::string> sortingLayers = {"Background", "Default", "Dialog", "Overlay", "Host"};

@@ -1,6 +1,7 @@
 #include "engine/net/http.h"
 
 #include <curl/curl.h>
+#include <date/date.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
@@ -8,6 +9,7 @@
 #include <cctype>
 #include <mutex>
 
+#include "engine/core/clock.h"
 #include "engine/core/static.h"
 #include "engine/net/client.h"
 
@@ -18,6 +20,7 @@ struct Overrides {
   std::mutex mutex;
   std::optional<Reachability> reachability;
   Transport transport;
+  bool simulated = false;
 };
 
 Static<Overrides> overrides;
@@ -47,6 +50,20 @@ Call Answered(Response response) {
   return Call(promise.get_future());
 }
 
+bool IsLoopback(const std::string& url) {
+  const std::unique_ptr<CURLU, void (*)(CURLU*)> parts(curl_url(), &curl_url_cleanup);
+  char* host = nullptr;
+  curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0);
+  curl_url_get(parts.get(), CURLUPART_HOST, &host, 0);
+  const std::unique_ptr<char, void (*)(void*)> owned(host, &curl_free);
+  return host && std::string_view(host) == "127.0.0.1";
+}
+
+Response DatedEmptyPage() {
+  const auto now = std::chrono::floor<std::chrono::seconds>(Clock::UtcNow());
+  return {.status = 200, .headers = {{"Date", date::format(std::locale::classic(), "%a, %d %b %Y %T GMT", now)}}};
+}
+
 Reachability ReachabilityOf(const ifaddrs& interface) {
   const int family = interface.ifa_addr ? interface.ifa_addr->sa_family : AF_UNSPEC;
   const bool connected = (interface.ifa_flags & IFF_RUNNING) && !(interface.ifa_flags & IFF_LOOPBACK);
@@ -69,9 +86,11 @@ bool Call::done() const { return result_.wait_for(std::chrono::seconds(0)) == st
 Call Send(Request request) {
   if (std::ranges::any_of(request.headers, BreaksLine)) return Answered({.error = "A header holds a line break"});
   // Without interfaces a request is still tried: a server on this machine needs none.
-  if (Current(&Overrides::reachability) == Reachability::kNone) return Answered({.error = "The network is unreachable"});
+  if (Current(&Overrides::reachability) == Reachability::kNone)
+    return Answered({.error = "The network is unreachable"});
   if (const Transport transport = Current(&Overrides::transport)) return Answered(transport(request));
   if (!IsWebAddress(request.url)) return Answered({.error = "The address is not http or https"});
+  if (Current(&Overrides::simulated) && !IsLoopback(request.url)) return Answered(DatedEmptyPage());
   return Call(client->Start(std::move(request)));
 }
 
@@ -111,6 +130,12 @@ Reachability GetReachability() {
 void SetReachability(std::optional<Reachability> fixed) {
   const std::lock_guard lock(overrides->mutex);
   overrides->reachability = fixed;
+}
+
+void Simulate() {
+  const std::lock_guard lock(overrides->mutex);
+  overrides->simulated = true;
+  overrides->reachability = Reachability::kLocalNetwork;
 }
 
 void SetTransport(Transport transport) {

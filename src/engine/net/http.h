@@ -65,6 +65,10 @@ enum class Reachability { kNone, kCarrier, kLocalNetwork };
 Reachability GetReachability();
 void SetReachability(std::optional<Reachability> fixed);
 
+// Keeps every request on this machine until shutdown, and makes the network reachable. A request to 127.0.0.1 is still
+// sent; any other server answers at once with an empty page, dated by the engine's clock.
+void Simulate();
+
 // Answers every request at once, in place of the network; an empty function brings the network back. It is also given
 // the addresses that the network would refuse. Lasts until shutdown.
 using Transport = std::function<Response(const Request&)>;
