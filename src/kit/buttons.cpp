@@ -27,6 +27,17 @@ class ClickingToggle : public engine::Toggle {
   }
 };
 
+// A disabled pill turns grey: merely faded, it would be hard to read over scenery.
+class GreyWhenDisabled : public engine::Component {
+ public:
+  void WhenCreated() override {
+    node().Get<Button>()->onLookChanged.Subscribe(
+        *this, [this](Button::Look look) { grey->setActive(look == Button::Look::Disabled); });
+  }
+
+  engine::Ref<Node> grey;
+};
+
 struct Paint {
   std::string_view sprite;
   Color text;
@@ -123,7 +134,11 @@ Node& RoundLook(Node& parent, std::string_view icon, const RoundStyle& style) {
 }
 
 Piece<Button> PillButton(Node& parent, Tone tone, std::string text, const ButtonStyle& style) {
-  return MakeButton(PillLook(parent, tone, std::move(text), style), style.sound);
+  Piece<Button> button = MakeButton(PillLook(parent, tone, std::move(text), style), style.sound);
+  button->disabledOpacity = 0.9f;
+  Node& pill = *button->face->Find("Pill");
+  button.node().Add<GreyWhenDisabled>().grey = Picture(pill, "button_grey").Stretch().Inactive();
+  return button;
 }
 
 Piece<Button> MainButton(Node& parent, std::string text, const ButtonStyle& style) {

@@ -6,7 +6,7 @@
 namespace kit {
 namespace {
 
-constexpr float kRibbonOverhang = 60;
+constexpr float kRibbonOverhang = 70;
 
 void Dim(Node& root, Color dim) { Screen(root, "Dialog").Add<Image>(dim).raycastTarget = true; }
 
@@ -16,7 +16,11 @@ Node& DialogCard(Node& root, const CardStyle& style) {
   Dim(root, kDim);
   // The card catches touches so that a tap on it does not count as one on the background.
   Node& card = CatchTouches(Card(root, style.width, style.height)).Named("Content");
-  if (style.rays) Rays(card, 1900).Anchor(engine::kTop).At(0, -100).node().setSiblingIndex(0);
+  if (style.rays) {
+    Piece<Image> rays = Rays(card, 1900).Anchor(engine::kTop).At(0, -100);
+    rays->setColor(kTrail.WithAlpha(0.7f));
+    rays.node().setSiblingIndex(0);
+  }
   if (!style.title.empty()) {
     CatchTouches(Ribbon(card, style.title, style.width + 2 * kRibbonOverhang)).Anchor(engine::kTop).At(0, -10);
   }

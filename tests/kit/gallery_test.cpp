@@ -68,7 +68,9 @@ void BuildList(Node& root) {
   auto list = kit::ScrollList(screen).Stretch(40, 260, 40, 60);
   for (int chapter = 1; chapter <= 12; ++chapter) {
     auto row = kit::PictureButton(list.content, chapter == 2 ? "plate_green" : "plate_ivory").Size(900, 170);
-    kit::Heading(*row->face, "Chapter " + std::to_string(chapter), {.size = 60, .align = kLeft}).At(-20, 8);
+    kit::Heading(*row->face, "Chapter " + std::to_string(chapter),
+                 {.size = 60, .color = chapter == 2 ? kit::kCream : kit::kInk, .align = kLeft})
+        .At(-20, 8);
     kit::Icon(*row->face, chapter < 3 ? "star" : "lock", 96).At(350, 8);
   }
 }
