@@ -1,4 +1,4 @@
-// Every piece of the kit on a few screens. The pictures are left in build/gallery/, to be looked at.
+// The pieces of the kit on a few screens. The pictures are left in build/gallery/, to be looked at.
 #include <filesystem>
 #include <fstream>
 
