@@ -75,7 +75,7 @@ class BannerPlacement : public AdPlacement {
   void ShowAd() override;
 
  private:
-  using AdPlacement::AdPlacement;
+  explicit BannerPlacement(const std::string& placementId) : AdPlacement(placementId, kType) {}
 };
 
 class InterstitialPlacement : public AdPlacement {
@@ -85,7 +85,7 @@ class InterstitialPlacement : public AdPlacement {
   void ShowAd() override;
 
  private:
-  using AdPlacement::AdPlacement;
+  explicit InterstitialPlacement(const std::string& placementId) : AdPlacement(placementId, "interstitial") {}
 };
 
 // Make one for each video: `isComplete` is never cleared.
@@ -108,7 +108,7 @@ class RewardPlacement : public AdPlacement {
   bool isComplete = false;
 
  private:
-  using AdPlacement::AdPlacement;
+  explicit RewardPlacement(const std::string& placementId) : AdPlacement(placementId, "reward") {}
 };
 
 }  // namespace Lexivo

@@ -1,0 +1,61 @@
+#include "services/crash/crashlytics_exception.h"
+
+#include <charconv>
+
+#include "engine/bridge/bridge.h"
+#include "engine/core/stack_trace.h"
+#include "engine/scene/component.h"
+
+namespace GameSDK::Crashlytics {
+namespace {
+
+namespace Bridge = engine::Bridge;
+
+// A number that does not fit gives 0.
+int LineNumber(const std::string& digits) {
+  int line = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), line);
+  return line;
+}
+
+}  // namespace
+
+CrashlyticsException::CrashlyticsException(std::string name, const std::string& message, std::string stackTrace)
+    : std::runtime_error(message),
+      name_(std::move(name)),
+      customStackTrace_(std::move(stackTrace)),
+      parsedStackTrace_(StackTraceParser::ParseStackTraceString(customStackTrace_)) {}
+
+CrashlyticsException CrashlyticsException::FromException(const std::exception_ptr& exception) {
+  std::string stackTrace = engine::StackTraceOfLastThrow();
+  try {
+    std::rethrow_exception(exception);
+  } catch (const CrashlyticsException& ready) {
+    return ready;
+  } catch (const std::exception& standard) {
+    return {engine::TypeName(typeid(standard)), standard.what(), std::move(stackTrace)};
+  } catch (...) {
+    return {"Exception", "not a standard exception", std::move(stackTrace)};
+  }
+}
+
+std::vector<CrashlyticsException::Frame> CrashlyticsException::GetFrameArray() const {
+  std::vector<Frame> frames;
+  for (const auto& frame : parsedStackTrace_) {
+    frames.push_back({frame.at("class"), frame.at("method"), frame.at("file"), LineNumber(frame.at("line"))});
+  }
+  return frames;
+}
+
+Bridge::Value CrashlyticsException::ConvertToJavaException() const {
+  constexpr std::string_view kElement = "java.lang.StackTraceElement";
+  Bridge::Value exception = Bridge::New("java.lang.Exception", what());
+  Bridge::List elements;
+  for (const Frame& frame : GetFrameArray()) {
+    elements.push_back(Bridge::New(kElement, frame.library, frame.symbol, frame.fileName, frame.lineNumber));
+  }
+  if (!elements.empty()) exception.Call("setStackTrace", Bridge::NewArray(kElement, elements));
+  return exception;
+}
+
+}  // namespace GameSDK::Crashlytics
