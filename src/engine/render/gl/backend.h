@@ -25,7 +25,7 @@ class Backend : public RenderBackend {
 
   void Draw(const DrawList& list, const Rect& viewport) override;
   Bitmap Capture(const DrawList& list, int width, int height) override;
-  // Draws one quad of each kind, so that no shader is compiled in the middle of play.
+  // Draws one quad of each kind, so that the shaders are built before play and not in the middle of it.
   void WarmUp();
 
  private:

@@ -10,8 +10,12 @@ namespace engine::gl {
 namespace {
 
 constexpr float kShareOfDisplay = 0.9f;
+constexpr char kNoDisplay[] = "there is no display to open a window on";
 
 [[noreturn]] void Fail(const std::string& problem) { throw std::runtime_error(problem + ": " + SDL_GetError()); }
+
+// Asked before SDL is, whose search for a display makes other libraries print complaints of their own.
+bool NamesADisplay() { return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER"); }
 
 // Without a display SDL falls back on a driver that shows nothing, which is only right when it was asked for.
 bool FellBackOnNoDisplay() {
@@ -28,10 +32,11 @@ Vec2 FirstWindowSize(Vec2 screen) {
 }  // namespace
 
 std::unique_ptr<Surface> Surface::OnDesktop(const std::string& title, Vec2 screen) {
+  if (!NamesADisplay()) throw std::runtime_error(kNoDisplay);
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   std::unique_ptr<Surface> surface(new Surface);
-  if (FellBackOnNoDisplay()) throw std::runtime_error("there is no display to open a window on");
+  if (FellBackOnNoDisplay()) throw std::runtime_error(kNoDisplay);
   surface->Open(title, FirstWindowSize(screen));
   return surface;
 }
@@ -48,7 +53,7 @@ std::unique_ptr<Surface> Surface::Offscreen() {
 }
 
 Surface::Surface() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(kNoDisplay);
 }
 
 Surface::~Surface() {
