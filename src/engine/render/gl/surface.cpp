@@ -6,6 +6,11 @@
 #include <stdexcept>
 #include <string_view>
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps graphics drivers loaded. Once one is unloaded, the tables that its globals held are reported as leaks.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace engine::gl {
 namespace {
 
