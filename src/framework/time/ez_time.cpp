@@ -1,0 +1,90 @@
+#include "framework/time/ez_time.h"
+
+#include "engine/net/http.h"
+#include "engine/storage/settings.h"
+#include "framework/text/string_extension.h"
+#include "framework/text/unicode.h"
+#include "framework/time/date_pattern.h"
+
+namespace Lexivo::EzTime {
+namespace {
+
+namespace DatePattern = BaseFramework::DatePattern;
+
+constexpr std::string_view kHttpPattern = "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
+constexpr std::string_view kZonedPattern = "ddd, dd MMM yyyy HH':'mm':'ss zzz";
+
+std::optional<DateTime> ParseZoned(std::string_view gmt) {
+  std::string text = BaseFramework::StringExtension::RemoveString(gmt, {"GMT"});
+  // The zone may be written without its colon.
+  if (text.size() - text.rfind('+') == std::string_view("+0800").size()) text.insert(text.size() - 2, ":");
+  return DatePattern::ParseExact(text, kZonedPattern);
+}
+
+std::optional<DateTime> ParseHttpDate(std::string_view gmt) {
+  if (gmt.find("+0") != std::string_view::npos) return ParseZoned(gmt);
+  if (BaseFramework::Unicode::ToUpper(gmt).find("GMT") == std::string::npos) return DatePattern::ParseAny(gmt);
+  const auto universal = DatePattern::ParseExact(gmt, kHttpPattern);
+  if (!universal) return std::nullopt;
+  return Clock::ToLocal(UtcTime(universal->time_since_epoch()));
+}
+
+// Empty when the answer carries a date.
+std::string WhyNoDate(const Http::Response& response, const std::string& url) {
+  if (!response.error.empty()) return response.error;
+  if (response.headers.empty()) return "Response headers is empty!";
+  if (response.Header("Date").value_or("").empty()) return "Invalid response headers of url: " + url;
+  return {};
+}
+
+}  // namespace
+
+std::string WEB_TIME_URL() { return Settings::GetString("hosts.time"); }
+
+Routine FetchNetTime(OnFetched onFetched, OnFailed onFailed) {
+  if (Console::IsEnabled()) {
+    co_await EndOfFrame();
+    onFetched(Clock::Now());
+  } else {
+    const Routine request = RequestNetTime(std::move(onFetched), std::move(onFailed));
+    co_await request;
+  }
+}
+
+Routine RequestNetTime(OnFetched onFetched, OnFailed onFailed) {
+  const std::string url = WEB_TIME_URL();
+  const Http::Call call = Http::Send({.url = url});
+  do {
+    co_await NextFrame();
+  } while (!call.done());
+  const std::string error = WhyNoDate(call.response(), url);
+  if (error.empty()) {
+    onFetched(GMT2Local(*call.response().Header("Date")));
+  } else if (onFailed) {
+    onFailed(error);
+  }
+}
+
+DateTime GMT2Local(std::string_view gmt) {
+  Console::Info("[GMT2Local] GMT Time : {}", gmt);
+  if (const auto local = ParseHttpDate(gmt)) return *local;
+  Console::Warning("Failed to convert GMT to local date time: \"{}\" is not a date", gmt);
+  return DatePattern::kMinDate;
+}
+
+std::string LocalToGMTString(DateTime dt) {
+  return DatePattern::Format(DateTime(Clock::ToUtc(dt).time_since_epoch()), kHttpPattern);
+}
+
+std::string LocalToGMTFormat(DateTime dt) {
+  std::string zone = DatePattern::Format(dt, "zzz");
+  std::erase(zone, ':');
+  return DatePattern::Format(dt, kHttpPattern) + zone;
+}
+
+int SubtractDaysIgnoreHour(DateTime dt1, DateTime dt2) {
+  using std::chrono::days;
+  return static_cast<int>((std::chrono::floor<days>(dt2) - std::chrono::floor<days>(dt1)).count());
+}
+
+}  // namespace Lexivo::EzTime
