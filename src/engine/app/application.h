@@ -15,6 +15,8 @@ namespace engine {
 struct LaunchOptions {
   std::string identifier = "com.example.app";
   std::string version = "1.0.0";
+  std::string productName = "Application";
+  std::string deviceModel = "Desktop";
   std::string packageDir;          // Empty for Package::Default().
   std::string dataDir;             // Empty to keep nothing; a player's is DataFolder::Default().
   std::string settingsFile;        // Overrides the package's settings; may be empty.

@@ -1,12 +1,9 @@
 #include "framework/text/string_extension.h"
 
-#define PCRE2_CODE_UNIT_WIDTH 8
-#include <pcre2.h>
-
 #include <algorithm>
 #include <boost/algorithm/string/replace.hpp>
-#include <memory>
 
+#include "framework/text/regex.h"
 #include "framework/text/unicode.h"
 #include "framework/time/date_pattern.h"
 
@@ -28,8 +25,6 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
   boost::replace_all(text, from, to);
   return text;
 }
-
-PCRE2_SPTR Units(const std::string& text) { return reinterpret_cast<PCRE2_SPTR>(text.c_str()); }
 
 }  // namespace
 
@@ -71,19 +66,7 @@ engine::DateTime ToDateTime(std::string_view self, engine::DateTime defaultValue
 
 std::string Reverse(std::string_view self) { return Unicode::Reversed(self); }
 
-bool Match(std::string_view self, std::string_view pattern) {
-  constexpr uint32_t kOptions = PCRE2_UTF | PCRE2_UCP | PCRE2_ALT_BSUX;  // The last one reads "\u4e00".
-  const std::string source(pattern);
-  int error = 0;
-  PCRE2_SIZE errorOffset = 0;
-  const std::unique_ptr<pcre2_code, decltype(&pcre2_code_free)> code(
-      pcre2_compile(Units(source), source.size(), kOptions, &error, &errorOffset, nullptr), pcre2_code_free);
-  if (!code) throw std::invalid_argument(fmt::format("the pattern \"{}\" is malformed at {}", pattern, errorOffset));
-  const std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> match(pcre2_match_data_create(1, nullptr),
-                                                                                  pcre2_match_data_free);
-  const std::string subject = Unicode::Repair(self);
-  return pcre2_match(code.get(), Units(subject), subject.size(), 0, 0, match.get(), nullptr) >= 0;
-}
+bool Match(std::string_view self, std::string_view pattern) { return Regex(pattern).IsMatch(self); }
 
 std::string Cut(std::string_view self, int length) {
   return Unicode::FromUtf16(Unicode::ToUtf16(self).substr(0, std::max(length, 0)));

@@ -1,3 +1,6 @@
+// g++ 12 raises this falsely inside the parser of the library.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #include "framework/time/date_pattern.h"
 
 #include <date/date.h>
