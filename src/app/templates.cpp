@@ -1,24 +1,28 @@
 #include "app/templates.h"
 
+#include "app/scenes/loading_scene_template.h"
 #include "engine/scene/scenes.h"
 #include "framework/prelude.h"
+#include "meta/agreement/user_agreement_dialog.h"
 
 namespace Lexivo {
 namespace {
 
-[[maybe_unused]] void RegisterDialog(const std::string& name, Builder build) {
+void RegisterDialog(const std::string& name, Builder build) {
   Templates::Register("Prefabs/Dialog/" + name, std::move(build));
 }
 
 void RegisterScenes() {
   // The main road.
-  Scenes::Register("Splash", [](Node&) {});
+  Scenes::Register("Splash", BuildSplashScene);
+  Scenes::Register("Loading", BuildLoadingScene);
 
   // The side modes.
 }
 
 void RegisterDialogs() {
   // The main road.
+  RegisterDialog("UserAgreementDialog", BuildUserAgreementDialog);
 
   // Around the levels.
 

@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kRibbonOverhang = 70;
 
-void Dim(Node& root, Color dim) { Screen(root, "Dialog").Add<Image>(dim).raycastTarget = true; }
+void Dim(Node& root, Color dim) { Screen(root, "Dialog", kDialogOrder).Add<Image>(dim).raycastTarget = true; }
 
 }  // namespace
 

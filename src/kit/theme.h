@@ -25,6 +25,9 @@ inline constexpr Color kDeepRed = Color::Hex(0x7F2427);
 inline constexpr Color kDim = Color::Hex(0x000000, 0.7f);  // Over the scene, behind a dialog.
 inline constexpr Color kTrail = Color::Hex(0xFFD66B);      // The line that joins a wheel's letters.
 
+// On the "Dialog" layer: above the guides and what they lift.
+inline constexpr int kDialogOrder = 10;
+
 inline constexpr float kSmallestText = 34;
 inline constexpr float kSmallestTouch = 110;
 // From the screen's edges to the centre of a corner button, and from its top to the middle of the top bar.

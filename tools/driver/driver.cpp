@@ -188,6 +188,7 @@ bool Driver::HasQuit() const { return !application_ || Application::IsQuitting()
 
 std::vector<std::string> Driver::Dialogs() const {
   std::vector<std::string> names;
+  for (const Dialog* dialog : GameManager::gameDialog->ShowingDialogs()) names.push_back(dialog->node().name());
   if (const InputCapture* overlay = InputCapture::Current()) names.push_back(overlay->node().name());
   return names;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/pointer.h"
+#include "engine/tween/tween.h"
 #include "framework/prelude.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ class Dialog : public Component, public PointerHandler {
   virtual void Cancel();
   // Showing, and not on its way out. Overrides of Close and Cancel test this before they act.
   bool CanClose() const { return IsOpened() && !leaving_; }
+  // Cuts a running closing animation short.
+  void FinishLeaving() { leavingTween_.Complete(); }
 
   // The actions last as long as the dialog, so they capture values, Refs or objects of the same scene.
   Dialog& OnClose(Action action);
@@ -53,6 +56,7 @@ class Dialog : public Component, public PointerHandler {
   void AnimateOut();
 
   bool leaving_ = false;
+  Tween leavingTween_;
   std::int64_t shownInFrame_ = 0;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 
@@ -37,7 +36,7 @@ class GameAsset : public Component {
 
  private:
   Routine Load(Loaders loaders);
-  Routine LoadSideModes(Loaders loaders);
+  Routine LoadSideModes(const Loaders& loaders);
 
   bool isLoaded_ = false;
   Job loading_;

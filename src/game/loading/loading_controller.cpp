@@ -1,0 +1,53 @@
+#include "game/loading/loading_controller.h"
+
+#include "engine/scene/scenes.h"
+#include "game/loading/game_asset.h"
+#include "game/managers.h"
+#include "meta/agreement/user_agreement_dialog.h"
+
+namespace Lexivo {
+namespace {
+constexpr float kProgressTweenTime = 0.5f;
+}
+
+void Splash::WhenStarted() { Scenes::Load("Loading"); }
+
+Routine Splash::LoadAfterASecond() {
+  co_await Seconds(1);
+  Scenes::Load("Loading");
+}
+
+void LoadingController::WhenCreated() {
+  BaseController::WhenCreated();
+  GameManager::playerData->isCCPAAccepted() ? StartLoading() : AskForAgreement();
+}
+
+void LoadingController::AskForAgreement() {
+  const auto dialog = GameManager::gameDialog->Open<UserAgreementDialog>("UserAgreementDialog");
+  dialog->onAgree.Subscribe(*this, [this, dialog] {
+    dialog->Close();
+    GameManager::playerData->setIsCCPAAccepted(true);
+    StartLoading();
+  });
+}
+
+void LoadingController::StartLoading() {
+  GameAsset::Loaders loaders;
+  loaders.onLevelLoad = [] { GameManager::gameLevel->InitLevels(); };
+  loaders.onLoad = [self = Ref(*this)](float progress) {
+    if (self) self->ShowProgress(progress);
+  };
+  GameManager::gameAsset->LoadAsset(std::move(loaders));
+}
+
+void LoadingController::ShowProgress(float progress) {
+  progressBar->SetOnCompleteListenter(Finish);
+  progressBar->UpdateProgress(progress, kProgressTweenTime);
+}
+
+void LoadingController::Finish() {
+  const bool isNewPlayer = GameManager::playerData->IsLast(0, 0) && GameManager::gameLevel->CurrentLevel();
+  GameManager::gameScene->LoadScene(isNewPlayer ? "Game" : "Home");
+}
+
+}  // namespace Lexivo

@@ -1,0 +1,24 @@
+#include "game/manager/game_status.h"
+
+#include "framework/time/ez_time.h"
+#include "game/managers.h"
+
+namespace Lexivo {
+
+void GameStatus::UpdateNetWorkDateTime(Action call) {
+  const auto onFetched = [this, call = std::move(call)](DateTime time) {
+    netWorkDateTime = time;
+    if (call) call();
+  };
+  Start(EzTime::FetchNetTime(onFetched, nullptr));
+}
+
+bool GameStatus::ShouldShowDaliyLottery() {
+  PlayerData& player = *GameManager::playerData;
+  if (!netWorkDateTime || PlayerData::IsToday(player.lastLoginNetTime(), netWorkDateTime)) return false;
+  if (EzTime::SubtractDaysIgnoreHour(player.lastLoginNetTime(), *netWorkDateTime) > 1) player.setDailyLotteryCount(0);
+  player.setLastLoginNetTime(*netWorkDateTime);
+  return true;
+}
+
+}  // namespace Lexivo
