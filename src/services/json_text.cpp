@@ -1,25 +1,17 @@
 #include "services/json_text.h"
 
-#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <utility>
 
-namespace Lexivo::JsonText {
-namespace {
+#include "framework/text/parsing.h"
 
+namespace Lexivo::JsonText {
+
+using BaseFramework::TryParse;
 using nlohmann::json;
 
 constexpr int kMaxDepth = 64;
-
-template <class Number>
-std::optional<Number> Read(std::string_view text) {
-  Number number{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
-}
-
-}  // namespace
 
 json ParseObject(std::string_view text) {
   json document = json::parse(text, [](int depth, json::parse_event_t, const json&) {
@@ -48,8 +40,8 @@ std::string TextOf(const json* value) {
 
 std::optional<int64_t> LongOf(const json* value) {
   const std::string text = TextOf(value);
-  if (const auto whole = Read<int64_t>(text)) return whole;
-  const auto number = Read<double>(text);
+  if (const auto whole = TryParse<int64_t>(text)) return whole;
+  const auto number = TryParse<double>(text);
   if (number && std::abs(*number) < 0x1p63) return static_cast<int64_t>(*number);
   return std::nullopt;
 }

@@ -110,9 +110,9 @@ const nlohmann::json* ABTestManager::GetJObject(const std::vector<std::string>& 
 }
 
 void ABTestManager::Log(std::string_view msg) {
-  if (IsDebug()) BaseFramework::Log::I(Instance(), "{}", msg);
+  if (IsDebug()) BaseFramework::Log::I(Instance(), "{0}", msg);
 }
 
-void ABTestManager::LogWarning(std::string_view msg) { BaseFramework::Log::W(Instance(), "{}", msg); }
+void ABTestManager::LogWarning(std::string_view msg) { BaseFramework::Log::W(Instance(), "{0}", msg); }
 
 }  // namespace ABTest

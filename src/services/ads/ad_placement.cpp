@@ -1,6 +1,6 @@
 #include "services/ads/ad_placement.h"
 
-#include "framework/android/ez_analytics.h"
+#include "framework/platform/ez_analytics.h"
 #include "game/manager/game_manager.h"
 #include "game/player/player_data.h"
 #include "services/ads/sdk/ad_log.h"
@@ -16,8 +16,8 @@ constexpr int kKeenViewerVideos = 56;
 
 void ReportKeenViewer() {
   constexpr char kEvent[] = "act_user_marketing_rewarded_ads_user";
-  EzAnalytics::FBLogEvent(kEvent, std::nullopt, std::nullopt);
-  EzAnalytics::AFLogEvent(kEvent, std::nullopt);
+  EzAnalytics::FBLogEvent(kEvent);
+  EzAnalytics::AFLogEvent(kEvent);
   ADPlacementLogProcessor::SendLog("act_user_marketing", "rewarded_ads_user", "");
 }
 

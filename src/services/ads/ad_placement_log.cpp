@@ -1,6 +1,6 @@
 #include "services/ads/ad_placement_log.h"
 
-#include "framework/android/ez_analytics.h"
+#include "framework/platform/ez_analytics.h"
 #include "services/ads/game_ad_manager.h"
 
 namespace Lexivo {
@@ -18,11 +18,13 @@ std::string ADPlacementLogProcessor::GetCategory(const std::string& placementId)
   return "";
 }
 
-void ADPlacementLogProcessor::SendLog(const std::string& category, const std::string& action, const std::string& lable) {
-  EzAnalytics::LogEvent(category, action, lable, -1);
+void ADPlacementLogProcessor::SendLog(const std::string& category, const std::string& action,
+                                      const std::string& lable) {
+  EzAnalytics::LogEvent(category, action, lable);
 }
 
-ADPlacementLogProcessor& ADPlacementLogProcessor::AddLogEvent(ADLogEventType type, std::string action, std::string lable) {
+ADPlacementLogProcessor& ADPlacementLogProcessor::AddLogEvent(ADLogEventType type, std::string action,
+                                                              std::string lable) {
   logEvents_.emplace(type, ADPlacementLogEvent{category_, std::move(action), std::move(lable)});
   return *this;
 }

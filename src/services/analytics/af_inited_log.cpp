@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/android/android_native.h"
 #include "framework/log/log.h"
+#include "framework/platform/android_native.h"
 #include "services/abtest/ab_test_manager.h"
 #include "services/analytics/analytics_util.h"
 #include "services/analytics/firebase_analytics_util.h"
@@ -34,7 +34,7 @@ void SendSourceEvents(const json& data) {
 
 void SetUserProperty(const std::string& key, const std::string& value) {
   GameSDK::Firebase::FirebaseAnalyticsUtil::SetUserProperty(key, value);
-  Log::I(TAG, "user_properties,{},{}", key, value);
+  Log::I(TAG, "user_properties,{0},{1}", key, value);
 }
 
 void SetUserProperties(const json& data) {
@@ -48,14 +48,14 @@ void SetUserProperties(const json& data) {
 }  // namespace
 
 void OnDidReceiveConversionData(const std::string& conversionData) {
-  Log::I(TAG, "config:{}", conversionData);
+  Log::I(TAG, "config:{0}", conversionData);
   json data;
   bool isFirstLaunch = false;
   try {
     data = JsonText::ParseObject(conversionData);
     isFirstLaunch = data.value("is_first_launch", false);
   } catch (const std::exception& failure) {
-    return Log::E(TAG, "Convert string to json failse: {}", failure.what());
+    return Log::E(TAG, "Convert string to json failse: {0}", failure.what());
   }
   if (isFirstLaunch) SendSourceEvents(data);
   SetUserProperties(data);

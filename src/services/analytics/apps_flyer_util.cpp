@@ -2,8 +2,8 @@
 
 #include "engine/bridge/bridge.h"
 #include "engine/core/static.h"
-#include "framework/android/android_native.h"
 #include "framework/log/log.h"
+#include "framework/platform/android_native.h"
 
 namespace BaseFramework::ThirdPlugin::Appsflyer::AppsFlyerUtil {
 namespace {
@@ -16,7 +16,7 @@ engine::Static<engine::Event<const std::string&>> conversionDataEvent;
 
 void OnConversionDataLoaded(const Args& args) {
   OnDidReceiveConversionData(args[0].AsString());
-  Log::I("AppsflyerCallbackListener", "onInstallConversionDataLoaded1: {}", args[0].AsString());
+  Log::I("AppsflyerCallbackListener", "onInstallConversionDataLoaded1: {0}", args[0].AsString());
 }
 
 }  // namespace
@@ -24,18 +24,20 @@ void OnConversionDataLoaded(const Args& args) {
 AppsflyerCallbackListener::AppsflyerCallbackListener() {
   const Method ignore = [](const Args&) {};
   proxy = MakeProxy("com.veltaplug.util.appsflyer.AppsflyerCallbackListener",
-                   {{"onInstallConversionDataLoaded", &OnConversionDataLoaded},
-                    {"onInstallConversionFailure", ignore},
-                    {"onAppOpenAttribution", ignore},
-                    {"onAttributionFailure", ignore}});
+                    {{"onInstallConversionDataLoaded", &OnConversionDataLoaded},
+                     {"onInstallConversionFailure", ignore},
+                     {"onAppOpenAttribution", ignore},
+                     {"onAttributionFailure", ignore}});
 }
 
 void Init(const std::string& key, std::string_view /*appid*/, bool debug, bool setUerId, bool enableIMEI) {
   Init(key, AppsflyerCallbackListener(), debug, setUerId, enableIMEI);
 }
 
-void Init(const std::string& appkey, const AppsflyerCallbackListener& callback, bool isDebug, bool setUerId, bool enableIMEI) {
-  CallStatic(kUtilClass, "init", AndroidNative::currentActivity(), appkey, callback.proxy, isDebug, setUerId, enableIMEI);
+void Init(const std::string& appkey, const AppsflyerCallbackListener& callback, bool isDebug, bool setUerId,
+          bool enableIMEI) {
+  CallStatic(kUtilClass, "init", AndroidNative::currentActivity(), appkey, callback.proxy, isDebug, setUerId,
+             enableIMEI);
 }
 
 void LogEvent(const std::string& eventName, const std::optional<TextMap>& eventValues) {

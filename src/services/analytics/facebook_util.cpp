@@ -1,7 +1,7 @@
 #include "services/analytics/facebook_util.h"
 
 #include "engine/bridge/bridge.h"
-#include "framework/android/android_native.h"
+#include "framework/platform/android_native.h"
 
 namespace BaseFramework::ThirdPlugin::Facebook::FacebookUtil {
 namespace {
@@ -19,8 +19,12 @@ void LogEvent(const std::string& eventName) { Send(eventName); }
 
 void LogEvent(const std::string& eventName, double value) { Send(eventName, value); }
 
-void LogEvent(const std::string& eventName, const TextMap& parameters) { Send(eventName, AndroidNative::ConvertDictToHashMap(parameters)); }
+void LogEvent(const std::string& eventName, const TextMap& parameters) {
+  Send(eventName, AndroidNative::ConvertDictToHashMap(parameters));
+}
 
-void LogEvent(const std::string& eventName, double value, const TextMap& parameters) { Send(eventName, value, AndroidNative::ConvertDictToHashMap(parameters)); }
+void LogEvent(const std::string& eventName, double value, const TextMap& parameters) {
+  Send(eventName, value, AndroidNative::ConvertDictToHashMap(parameters));
+}
 
 }  // namespace BaseFramework::ThirdPlugin::Facebook::FacebookUtil

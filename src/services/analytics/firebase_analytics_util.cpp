@@ -2,7 +2,7 @@
 
 #include "engine/bridge/bridge.h"
 #include "engine/core/static.h"
-#include "framework/android/android_native.h"
+#include "framework/platform/android_native.h"
 
 namespace GameSDK::Firebase::FirebaseAnalyticsUtil {
 namespace {
@@ -28,15 +28,25 @@ void Init() {
 
 void LogEvent(const std::string& eventName) { Send("logEvent", eventName); }
 
-void LogEvent(const std::string& eventName, const std::string& key, const std::string& value) { Send("logEvent", eventName, key, value); }
+void LogEvent(const std::string& eventName, const std::string& key, const std::string& value) {
+  Send("logEvent", eventName, key, value);
+}
 
-void LogEvent(const std::string& eventName, const std::string& key, int value) { Send("logEvent", eventName, key, value); }
+void LogEvent(const std::string& eventName, const std::string& key, int value) {
+  Send("logEvent", eventName, key, value);
+}
 
-void LogEvent(const std::string& eventName, const std::string& key, int64_t value) { Send("logEvent", eventName, key, value); }
+void LogEvent(const std::string& eventName, const std::string& key, int64_t value) {
+  Send("logEvent", eventName, key, value);
+}
 
-void LogEvent(const std::string& eventName, const std::string& key, float value) { Send("logEvent", eventName, key, value); }
+void LogEvent(const std::string& eventName, const std::string& key, float value) {
+  Send("logEvent", eventName, key, value);
+}
 
-void LogEvent(const std::string& eventName, const TextMap& eventValues) { Send("logEvent", eventName, AndroidNative::ConvertDictToHashMap(eventValues)); }
+void LogEvent(const std::string& eventName, const TextMap& eventValues) {
+  Send("logEvent", eventName, AndroidNative::ConvertDictToHashMap(eventValues));
+}
 
 void SetUserProperty(const std::string& key, const std::string& value) { Send("setUserProperty", key, value); }
 

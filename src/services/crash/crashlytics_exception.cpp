@@ -1,24 +1,13 @@
 #include "services/crash/crashlytics_exception.h"
 
-#include <charconv>
-
 #include "engine/bridge/bridge.h"
 #include "engine/core/stack_trace.h"
 #include "engine/scene/component.h"
+#include "framework/text/parsing.h"
 
 namespace GameSDK::Crashlytics {
-namespace {
 
 namespace Bridge = engine::Bridge;
-
-// A number that does not fit gives 0.
-int LineNumber(const std::string& digits) {
-  int line = 0;
-  std::from_chars(digits.data(), digits.data() + digits.size(), line);
-  return line;
-}
-
-}  // namespace
 
 CrashlyticsException::CrashlyticsException(std::string name, const std::string& message, std::string stackTrace)
     : std::runtime_error(message),
@@ -42,7 +31,8 @@ CrashlyticsException CrashlyticsException::FromException(const std::exception_pt
 std::vector<CrashlyticsException::Frame> CrashlyticsException::GetFrameArray() const {
   std::vector<Frame> frames;
   for (const auto& frame : parsedStackTrace_) {
-    frames.push_back({frame.at("class"), frame.at("method"), frame.at("file"), LineNumber(frame.at("line"))});
+    const int line = BaseFramework::TryParse<int>(frame.at("line")).value_or(0);
+    frames.push_back({frame.at("class"), frame.at("method"), frame.at("file"), line});
   }
   return frames;
 }

@@ -3,11 +3,13 @@
 #include <utility>
 
 #include "engine/core/static.h"
+#include "framework/text/parsing.h"
 
 namespace GameSDK::Crashlytics::EngineCrashlytics {
 namespace {
 
 using namespace engine;
+using BaseFramework::Trim;
 
 Static<Event<const CrashlyticsException&>> postException;
 
@@ -36,12 +38,6 @@ void Post(const CrashlyticsException& exception) {
   posting = false;
 }
 
-std::string Trimmed(const std::string& text) {
-  constexpr char kBlanks[] = " \t\r\n";
-  const size_t first = text.find_first_not_of(kBlanks);
-  return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
 }  // namespace
 
 Event<const CrashlyticsException&>& onPostException() { return *postException; }
@@ -60,8 +56,8 @@ void OnUncaughtExceptionHandler(const std::exception_ptr& exception) {
 
 std::array<std::string, 2> GetMessageParts(const std::string& message) {
   if (const size_t colon = message.find(':'); colon != std::string::npos) {
-    const std::string name = Trimmed(message.substr(0, colon));
-    if (name.find(' ') == std::string::npos) return {name, Trimmed(message.substr(colon + 1))};
+    const std::string name(Trim(message.substr(0, colon)));
+    if (name.find(' ') == std::string::npos) return {name, std::string(Trim(message.substr(colon + 1)))};
   }
   return {"Exception", message};
 }
