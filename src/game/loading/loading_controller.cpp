@@ -4,6 +4,7 @@
 #include "game/loading/game_asset.h"
 #include "game/managers.h"
 #include "meta/agreement/user_agreement_dialog.h"
+#include "modes/quiz/game_quiz_level.h"
 
 namespace Lexivo {
 namespace {
@@ -34,6 +35,7 @@ void LoadingController::AskForAgreement() {
 void LoadingController::StartLoading() {
   GameAsset::Loaders loaders;
   loaders.onLevelLoad = [] { GameManager::gameLevel->InitLevels(); };
+  loaders.onQuizLoad = [] { GameManager::gameQuiz->InitQuiz(); };
   loaders.onLoad = [self = Ref(*this)](float progress) {
     if (self) self->ShowProgress(progress);
   };

@@ -1,0 +1,37 @@
+#include "modes/quiz/game_quiz_level.h"
+
+#include "game/levels/content_file.h"
+#include "game/loading/game_asset.h"
+#include "game/managers.h"
+
+namespace Lexivo::Quiz {
+
+void ReadFields(const JsonReader& json, QuizQABean& qa) {
+  json.Read("question", qa.question);
+  json.Read("answers", qa.answers);
+  json.Read("correct", qa.correct);
+}
+
+void ReadFields(const JsonReader& json, QuizLevelBean& level) {
+  json.Read("index", level.index);
+  json.Read("qaBeans", level.qaBeans);
+}
+
+void ReadFields(const JsonReader& json, QuizLevels& root) { json.Read("levels", root.levels); }
+
+void GameQuizLevel::InitQuiz() {
+  auto record = DecodeContent<QuizLevels>(GameManager::gameAsset->quizAsset);
+  if (!record) return Console::Error("QuizLevelBean Init Failed: quizAsset json to object is null");
+  levelInfos_ = std::move(record->levels);
+}
+
+const QuizLevelBean* GameQuizLevel::CurrentLevel() const {
+  return IsAllLevelPass() ? nullptr : &levelInfos_[GameManager::playerData->currentQuizIndex()];
+}
+
+bool GameQuizLevel::IsAllLevelPass() const {
+  const int index = GameManager::playerData->currentQuizIndex();
+  return index < 0 || index >= GetCount();
+}
+
+}  // namespace Lexivo::Quiz

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Lexivo::Quiz {
+
+struct QuizQABean {
+  std::string question;
+  std::vector<std::string> answers;
+  std::string correct;  // "A" for the first answer, "B" for the second, and so on.
+};
+
+// One round.
+struct QuizLevelBean {
+  int index = 0;
+  std::vector<QuizQABean> qaBeans;
+};
+
+struct QuizLevels {
+  std::vector<QuizLevelBean> levels;
+};
+
+// The quiz's rounds. Without data every round counts as passed.
+class GameQuizLevel {
+ public:
+  void InitQuiz();
+  int GetCount() const { return static_cast<int>(levelInfos_.size()); }
+  // Null when every round is passed.
+  const QuizLevelBean* CurrentLevel() const;
+  // Also true of a stored position that names no round.
+  bool IsAllLevelPass() const;
+
+ private:
+  std::vector<QuizLevelBean> levelInfos_;
+};
+
+}  // namespace Lexivo::Quiz
