@@ -1,0 +1,36 @@
+#include "modes/snake/game_snake_level.h"
+
+#include "game/levels/content_file.h"
+#include "game/loading/game_asset.h"
+#include "game/managers.h"
+
+namespace Lexivo::Snake {
+
+void ReadFields(const JsonReader& json, SnakeLevelLineBean& row) { json.Read("line", row.line); }
+
+void ReadFields(const JsonReader& json, SnakeLevelBean& level) {
+  json.Read("index", level.index);
+  json.Read("genesis", level.genesis);
+  json.Read("lection", level.lection);
+  json.Read("wordCount", level.wordCount);
+  json.Read("lines", level.lines);
+}
+
+void ReadFields(const JsonReader& json, SnakeLevels& root) { json.Read("levelBeans", root.levelBeans); }
+
+void GameSnakeLevel::InitSnake() {
+  auto record = DecodeContent<SnakeLevels>(GameManager::gameAsset->snakeAsset);
+  if (!record) return Console::Error("SnakeLevelBean Init Failed: snakeAsset json to object is null");
+  levelInfos = std::move(record->levelBeans);
+}
+
+bool GameSnakeLevel::IsAllLevelPass() const {
+  const int index = GameManager::playerData->currentSnakeIndex();
+  return index < 0 || index >= GetCount();
+}
+
+const SnakeLevelBean* GameSnakeLevel::CurrentLevel() const {
+  return IsAllLevelPass() ? nullptr : &levelInfos[GameManager::playerData->currentSnakeIndex()];
+}
+
+}  // namespace Lexivo::Snake

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Lexivo::Snake {
+
+// One row of the course: a cell for each lane, from the left. See course_line.h for what a cell may hold.
+struct SnakeLevelLineBean {
+  std::vector<std::string> line;
+};
+
+struct SnakeLevelBean {
+  int index = 0;
+  std::string genesis;  // The verse's reference.
+  std::string lection;  // The verse.
+  int wordCount = 0;
+  std::vector<SnakeLevelLineBean> lines;  // In the order in which they come down.
+};
+
+struct SnakeLevels {
+  std::vector<SnakeLevelBean> levelBeans;
+};
+
+// The snake game's levels. Without data every level counts as passed.
+class GameSnakeLevel {
+ public:
+  void InitSnake();
+  int GetCount() const { return static_cast<int>(levelInfos.size()); }
+  // Also true of a stored position that names no level.
+  bool IsAllLevelPass() const;
+  // Null when every level is passed.
+  const SnakeLevelBean* CurrentLevel() const;
+
+  std::vector<SnakeLevelBean> levelInfos;
+};
+
+}  // namespace Lexivo::Snake
