@@ -5,6 +5,7 @@
 #include "game/managers.h"
 #include "meta/agreement/user_agreement_dialog.h"
 #include "modes/quiz/game_quiz_level.h"
+#include "modes/snake/game_snake_level.h"
 
 namespace Lexivo {
 namespace {
@@ -35,6 +36,7 @@ void LoadingController::AskForAgreement() {
 void LoadingController::StartLoading() {
   GameAsset::Loaders loaders;
   loaders.onLevelLoad = [] { GameManager::gameLevel->InitLevels(); };
+  loaders.onSnakeLoad = [] { GameManager::gameSnake->InitSnake(); };
   loaders.onQuizLoad = [] { GameManager::gameQuiz->InitQuiz(); };
   loaders.onLoad = [self = Ref(*this)](float progress) {
     if (self) self->ShowProgress(progress);
