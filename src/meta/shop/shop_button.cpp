@@ -1,0 +1,23 @@
+#include "meta/shop/shop_button.h"
+
+#include "engine/ui/button.h"
+#include "framework/platform/ez_analytics.h"
+#include "game/managers.h"
+
+namespace Lexivo {
+namespace {
+
+void OpenShop() {
+  const std::string& scene = GameManager::gameScene->currentSceneName();
+  if (scene == "Home" || scene == "Game") {
+    EzAnalytics::LogEvent(scene == "Home" ? "scr_home" : "scr_game", "click_button_shop",
+                          GameManager::gameLevel->CurLevelName());
+  }
+  GameManager::gameDialog->Open("ShopDialog");
+}
+
+}  // namespace
+
+void ShopButton::WhenCreated() { node().Get<Button>()->onClick.Subscribe(*this, OpenShop); }
+
+}  // namespace Lexivo
