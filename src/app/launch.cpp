@@ -9,6 +9,7 @@ std::string Version() { return LEXIVO_VERSION; }
 
 std::unique_ptr<engine::Application> Launch(engine::LaunchOptions options) {
   options.identifier = "com.lexivo.game";
+  options.productName = "Lexivo";
   options.version = Version();
   auto application = std::make_unique<engine::Application>(std::move(options));
   RegisterTemplates();

@@ -3,6 +3,7 @@
 
 #include "app/launch.h"
 #include "engine/app/window.h"
+#include "engine/storage/data_folder.h"
 
 int main(int argc, char** argv) {
   engine::LaunchOptions options;
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(command, argc, argv);
 
   try {
+    if (options.dataDir.empty()) options.dataDir = engine::DataFolder::Default();
     const auto application = Lexivo::Launch(options);
     engine::RunInWindow(*application, window);
   } catch (const std::exception& error) {

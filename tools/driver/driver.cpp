@@ -1,8 +1,7 @@
 #include "driver/driver.h"
 
-#include <date/date.h>
-
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <fstream>
 
@@ -16,7 +15,6 @@
 #include "engine/net/http.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/renderer.h"
-#include "engine/storage/bundle.h"
 #include "engine/ui/draw_order.h"
 #include "game/dialog/game_diglog.h"
 #include "game/manager/game_manager.h"
@@ -32,12 +30,6 @@ DateTime ParseDateTime(const std::string& text) {
   const char* end = strptime(text.c_str(), "%F %T", &fields);
   if (!end || *end) throw std::invalid_argument("not a date and time: " + text);
   return DateTime(std::chrono::seconds(timegm(&fields)));
-}
-
-// Every server is a clock that tells the simulated time and has nothing else to give.
-Http::Response AnswerWithTheTime(const Http::Request&) {
-  const auto now = std::chrono::floor<std::chrono::seconds>(Clock::UtcNow());
-  return {.status = 204, .headers = {{"Date", date::format("%a, %d %b %Y %T GMT", now)}}};
 }
 
 void Store(const std::string& key, const Prefs::Value& value) {
@@ -69,10 +61,6 @@ const Node* FindTile(char letter, const std::vector<Vec2>& taken) {
 Driver::Driver(const Options& options) {
   const DateTime now = ParseDateTime(options.now);
   Observe();
-  Bridge::HoldThreads(true);
-  Bundle::SetLoadAtOnce(true);
-  Http::SetTransport(AnswerWithTheTime);
-  SetNetwork(true);
   application_ = Launch({.packageDir = options.packageDir,
                          .dataDir = options.dataDir,
                          .settingsFile = options.settingsFile,
@@ -103,7 +91,6 @@ void Driver::Observe() {
 void Driver::Frame(double seconds) {
   if (HasQuit()) return;
   application_->RunFrame(seconds, onDraw);
-  Bridge::WaitUntilIdle();
 }
 
 void Driver::Wait(double seconds, int framesPerSecond) {
@@ -165,10 +152,7 @@ bool Driver::Spell(const std::string& word) {
   return true;
 }
 
-void Driver::SetPaused(bool paused) {
-  application_->SetPaused(paused);
-  Bridge::WaitUntilIdle();
-}
+void Driver::SetPaused(bool paused) { application_->SetPaused(paused); }
 
 void Driver::SetClock(const std::string& dateTime) { Clock::Simulate(ParseDateTime(dateTime)); }
 

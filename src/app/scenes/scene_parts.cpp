@@ -7,9 +7,7 @@ namespace Lexivo {
 
 void AddSceneBasics(Node& scene) {
   if (!GameManager::instance) BuildGameManager(scene.Child("GameManager"));
-  Node& hub = scene.Child("MonoPoolManager");
-  hub.Add<MonoPoolManager>();
-  hub.Child("UIRecycle").Inactive();
+  BuildMonoPoolManager(scene.Child("MonoPoolManager"));
 }
 
 }  // namespace Lexivo

@@ -4,7 +4,6 @@
 #include <atomic>
 #include <random>
 
-#include "engine/audio/audio.h"
 #include "engine/bridge/bridge.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
@@ -69,7 +68,6 @@ void StartServices(const LaunchOptions& options) {
   OpenStorage(options);
   if (options.simulatedNow) Simulate(*options.simulatedNow);
   Random::Seed(options.seed ? *options.seed : std::random_device()());
-  if (!options.simulatedNow) Audio::OpenDevice();
   SetSortingLayers(options.sortingLayers);
   Screen::SetSize(options.screenSize.value_or(ScreenSizeOfSettings()));
 }

@@ -7,6 +7,7 @@
 
 #include "engine/app/application.h"
 #include "engine/app/frame_pacer.h"
+#include "engine/audio/audio.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/gl/backend.h"
@@ -175,7 +176,9 @@ Vec2 Window::ToScreen(int x, int y) const {
 }  // namespace
 
 void RunInWindow(Application& application, const WindowOptions& options) {
-  Window(application, options).Run(options.frames);
+  Window window(application, options);
+  Audio::OpenDevice();
+  window.Run(options.frames);
 }
 
 Rect FitViewport(Vec2 screen, Vec2 window) {

@@ -37,16 +37,24 @@ Routine ProgressBar::WaitUpdateProgress(float progress, float time) {
     Console::Error("Progress bar image object is null");
     co_return;
   }
-  if (width_ <= 0) SetUp();
-  progress = std::min(progress, 1.f);
-  const float target = progress * width_ < static_cast<float>(contentMinWidth) ? 0 : progress * width_;
-  if (!canReduce && target < GetCurrentWidth()) co_return;
-
+  const auto target = WidthFor(progress);
+  if (!target) co_return;
   move_.Kill();
-  move_ = Animate(*this).Value(GetCurrentWidth(), target, time, [this](float width) { SetCurrentWidth(width); });
+  move_ = Animate(*this).Value(GetCurrentWidth(), *target, time, [this](float width) { SetCurrentWidth(width); });
   move_.Ease(Ease::Linear).OnComplete([this, progress] {
-    if (progress == 1 && onProgressComplete_) onProgressComplete_();
+    if (progress >= 1 && onProgressComplete_) onProgressComplete_();
   });
+}
+
+void ProgressBar::ShowAtOnce(float progress) {
+  if (const auto target = WidthFor(progress)) SetCurrentWidth(*target);
+}
+
+std::optional<float> ProgressBar::WidthFor(float progress) {
+  if (width_ <= 0) SetUp();
+  float target = std::min(progress, 1.f) * width_;
+  if (target < static_cast<float>(contentMinWidth)) target = 0;
+  return canReduce || target >= GetCurrentWidth() ? std::optional(target) : std::nullopt;
 }
 
 void ProgressBar::SetTitleText(const std::string& title) {

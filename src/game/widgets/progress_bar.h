@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/tween/tween.h"
@@ -14,6 +15,8 @@ class ProgressBar : public Component {
   // Moves to `progress`, at most 1, over `time` seconds, starting with the next frame. A later move replaces it.
   Routine WaitUpdateProgress(float progress, float time);
   void UpdateProgress(float progress, float time, bool reCalculateWidth = false);
+  // The same without a move, for a bar that changes in every step.
+  void ShowAtOnce(float progress);
   // Runs when a move to 1 ends.
   void SetOnCompleteListenter(Action action) { onProgressComplete_ = std::move(action); }
   void SetTitleText(const std::string& title);
@@ -32,6 +35,8 @@ class ProgressBar : public Component {
   void WhenCreated() override;
   void EachFrame() override;
   void SetUp();
+  // None when the bar may not shrink to it.
+  std::optional<float> WidthFor(float progress);
 
   Action onProgressComplete_;
   Ref<Node> coverImage_;

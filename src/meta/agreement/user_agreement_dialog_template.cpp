@@ -35,7 +35,7 @@ void BuildUserAgreementDialog(Node& root) {
   kit::Icon(card, "book", 170).At(0, 380);
   const std::string text = "Lexivo keeps your progress and a log of how the game is played on this device. " +
                            WhatIsSent() +
-                           " Ads and purchases are stand-ins, and no money is charged.\n\nBy playing you accept our "
+                           " Ads and purchases are stand-ins, and no money is charged.\n\nBy playing you accept our\n"
                            "<color=#175A70><link=terms>Terms of Use</link></color> and "
                            "<color=#175A70><link=privacy>Privacy Policy</link></color>.";
   dialog.agreement = kit::Body(card, text).Size(730, 600).At(0, -20);
