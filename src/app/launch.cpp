@@ -2,6 +2,7 @@
 
 #include "app/templates.h"
 #include "engine/scene/scenes.h"
+#include "host/host.h"
 
 namespace Lexivo {
 
@@ -12,6 +13,7 @@ std::unique_ptr<engine::Application> Launch(engine::LaunchOptions options) {
   options.productName = "Lexivo";
   options.version = Version();
   auto application = std::make_unique<engine::Application>(std::move(options));
+  host::Install();
   RegisterTemplates();
   engine::Scenes::Load("Splash");
   return application;

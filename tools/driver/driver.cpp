@@ -160,7 +160,7 @@ void Driver::SetNetwork(bool reachable) {
   Http::SetReachability(reachable ? Http::Reachability::kLocalNetwork : Http::Reachability::kNone);
 }
 
-void Driver::SetAds(host::AdSupply) {}
+void Driver::SetAds(host::AdSupply supply) { host::SetAdSupply(supply); }
 
 void Driver::Shot(const std::string& pngFile) {
   std::ofstream out(pngFile, std::ios::binary);

@@ -4,10 +4,10 @@
 
 #include "engine/bridge/billing.h"
 #include "engine/bridge/bridge.h"
+#include "engine/core/action_queue.h"
 #include "engine/storage/json.h"
 #include "engine/storage/prefs.h"
 #include "framework/prelude.h"
-#include "services/action_queue.h"
 
 namespace Lexivo {
 namespace {
@@ -30,7 +30,7 @@ std::string DeliveredKey(const std::string& transactionId) { return "IAP_DELIVER
 
 }  // namespace
 
-IAP::IAP() : storeAnswers_(std::make_shared<ActionQueue>()) {}
+IAP::IAP() : storeAnswers_(std::make_shared<engine::ActionQueue>()) {}
 
 void IAP::EachFrame() {
   storeAnswers_->Drain();
@@ -58,7 +58,8 @@ bool IAP::BuyProductID(const std::string& productId) {
     Console::Info("IAP Purchasing product asychronously: '{}'", product->id);
     Bridge::CallStatic(Billing::kClass, "purchase", product->storeSpecificId);
   } else {
-    Console::Info("IAP BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+    Console::Info(
+        "IAP BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
   }
   return true;
 }
@@ -79,7 +80,9 @@ Bridge::Value IAP::MakeStoreListener() {
   const auto initialized = [this](Text products, Text) { OnInitialized(products); };
   const auto unavailable = [this](Text reason, Text) { OnInitializeFailed(InitializationFailureNamed(reason)); };
   const auto purchased = [this](Text id, Text transaction) { ProcessPurchase({ProductInStore(id), transaction}); };
-  const auto failed = [this](Text id, Text reason) { OnPurchaseFailed(ProductInStore(id), PurchaseFailureNamed(reason)); };
+  const auto failed = [this](Text id, Text reason) {
+    OnPurchaseFailed(ProductInStore(id), PurchaseFailureNamed(reason));
+  };
   return Bridge::MakeProxy(Billing::kListenerInterface, {{"onInitialized", queued(initialized)},
                                                          {"onInitializeFailed", queued(unavailable)},
                                                          {"onPurchased", queued(purchased)},

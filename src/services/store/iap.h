@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/action_queue.h"
 #include "engine/scene/component.h"
 #include "services/store/product.h"
 #include "services/store/purchase_event.h"
@@ -13,8 +14,6 @@ class Value;
 }
 
 namespace Lexivo {
-
-class ActionQueue;
 
 // The game's one purchase component. A dialog subscribes to both events while it is active, and buys by product id.
 //
@@ -53,7 +52,7 @@ class IAP : public engine::Component {
   void DeliverWaiting();
   void FinishDelivered();
 
-  std::shared_ptr<ActionQueue> storeAnswers_;
+  std::shared_ptr<engine::ActionQueue> storeAnswers_;
   std::vector<Product> products_;
   bool initialized_ = false;
   std::vector<Purchase> waiting_;       // Paid, and not yet taken by a dialog.

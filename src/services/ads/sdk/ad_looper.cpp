@@ -1,12 +1,12 @@
 #include "services/ads/sdk/ad_looper.h"
 
+#include "engine/core/action_queue.h"
 #include "framework/prelude.h"
-#include "services/action_queue.h"
 
 namespace ADSDKv3::Common {
 namespace {
 
-engine::Static<Lexivo::ActionQueue> executeOnMainThreadQueue;
+engine::Static<engine::ActionQueue> executeOnMainThreadQueue;
 engine::Static<ThreadHelper> helper;
 
 }  // namespace

@@ -5,20 +5,20 @@
 
 #include "engine/core/event.h"
 
-namespace Lexivo {
+namespace engine {
 
 // Brings work from the phone's threads to the main thread, first in, first out.
 class ActionQueue {
  public:
   // From any thread.
-  void Add(engine::Action action);
+  void Add(Action action);
 
   // Runs the queued actions, and those they add, outside the lock. An exception leaves the rest queued.
   void Drain();
 
  private:
   std::mutex mutex_;
-  std::deque<engine::Action> actions_;
+  std::deque<Action> actions_;
 };
 
-}  // namespace Lexivo
+}  // namespace engine

@@ -1,8 +1,8 @@
-#include "services/action_queue.h"
+#include "engine/core/action_queue.h"
 
-namespace Lexivo {
+namespace engine {
 
-void ActionQueue::Add(engine::Action action) {
+void ActionQueue::Add(Action action) {
   if (!action) return;
   const std::lock_guard lock(mutex_);
   actions_.push_back(std::move(action));
@@ -12,11 +12,11 @@ void ActionQueue::Drain() {
   while (true) {
     std::unique_lock lock(mutex_);
     if (actions_.empty()) return;
-    const engine::Action action = std::move(actions_.front());
+    const Action action = std::move(actions_.front());
     actions_.pop_front();
     lock.unlock();
     action();
   }
 }
 
-}  // namespace Lexivo
+}  // namespace engine

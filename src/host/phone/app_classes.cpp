@@ -1,0 +1,53 @@
+#include "host/phone/app_classes.h"
+
+#include "engine/storage/json.h"
+#include "host/prelude.h"
+#include "host/saved_state.h"
+
+namespace host {
+namespace {
+
+using nlohmann::json;
+
+constexpr char kReminderFile[] = "reminder";
+constexpr char kCloseCount[] = "closeCount";
+
+int CloseCount(const Args&) {
+  int count = 0;
+  JsonReader(LoadState(kReminderFile)).Read(kCloseCount, count);
+  return count;
+}
+
+void Remember(const char* key, const json& value) {
+  json reminder = LoadState(kReminderFile);
+  if (reminder[key] == value) return;
+  reminder[key] = value;
+  reminder.emplace(kCloseCount, 0);
+  SaveState(kReminderFile, reminder);
+}
+
+void SetAlarm(const Args& args) {
+  Remember("alarm", {{"hour", args[1].AsInt()}, {"minute", args[2].AsInt()}, {"intervalMillis", args[3].AsLong()}});
+}
+
+void DefineOwn(std::string_view name, Bridge::Methods methods) {
+  Bridge::Define(fmt::format("{}.{}", Application::Options().identifier, name), {.methods = std::move(methods)});
+}
+
+}  // namespace
+
+void DefineAppClasses() {
+  DefineOwn(Bridge::kPlayerActivityName, {{"quit", [](const Args&) { Application::Quit(); }}});
+  DefineOwn("Util", {{"isGooglePlayServicesAvailable", [](const Args&) { return false; }},
+                     {"initFirebase", &Ignore},
+                     {"initFirebaseMessage", &Ignore}});
+  DefineOwn("FloatWindowService",
+            {{"getCloseNotificationCount", &CloseCount},
+             {"setNotificationText", [](const Args& args) { Remember("text", args[1].AsString()); }},
+             {"setAlarm", &SetAlarm},
+             {"cancelAlarm", [](const Args&) { Remember("alarm", nullptr); }},
+             {"closeFloat", &Ignore},
+             {"setDebugEnable", &Ignore}});
+}
+
+}  // namespace host
