@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/ui/image.h"
+#include "framework/pool/recyclable_item.h"
+
+namespace Lexivo {
+
+// The word of praise that pops up for each word found in a row.
+class Combo : public RecyclableItem {
+ public:
+  // From the scene's pool, at its parent's centre. `onComplete` runs when it has faded, 1.5 s later.
+  static Combo& Create(Node& parent, const Template<Combo>& from, int combo, Action onComplete = {});
+
+  void setCombo(int combo);
+  void OnRecycle() override;
+
+  Ref<Image> image;
+  Ref<Node> effect;
+  std::array<std::string, 4> textSprites;  // For 1, 2, 3, and 4 or more.
+  Action onComplete;
+
+ private:
+  void WhenActivated() override;
+};
+
+// About 560 by 150.
+Template<Combo> ComboTemplate();
+
+}  // namespace Lexivo
