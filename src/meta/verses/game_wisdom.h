@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Lexivo {
+
+// One chapter's verse, as the verse file has it.
+struct WisdomBean {
+  int index = 0;
+  std::string info;  // The verse; single spaces separate its words.
+  std::string reference;
+  std::string deficiency;  // The letters that are visible from the start.
+};
+
+struct WisdomBeans {
+  std::vector<WisdomBean> beans;
+};
+
+// The verses, one for each chapter. A chapter without one gives empty texts.
+class GameWisdom {
+ public:
+  void InitBible();
+
+  int GetCount() const { return static_cast<int>(wisdomBeans_.size()); }
+  std::string GetBible(int sectionIndex) const;
+  std::string GetReference(int sectionIndex) const;
+  // The letters of a chapter's verse that the player has uncovered, in upper case.
+  std::string GetDeficiency(int sectionIndex) const;
+
+  // Whether a verse's character shows, given what GetDeficiency returned. Only ASCII letters are ever hidden.
+  static bool IsVisible(char character, std::string_view deficiency);
+
+ private:
+  const WisdomBean* Find(int sectionIndex) const;
+
+  std::vector<WisdomBean> wisdomBeans_;
+};
+
+}  // namespace Lexivo

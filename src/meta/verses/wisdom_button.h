@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/image.h"
+#include "framework/prelude.h"
+
+namespace Lexivo {
+
+// The book that opens the quotes screen. It appears with the first collected verse, and glows while one is unread.
+class WisdomButton : public Component {
+ public:
+  bool showEffect() const { return showEffect_; }
+  void setShowEffect(bool show);
+
+  Ref<Image> image;
+  Ref<Node> light;
+  std::string normalBookSprite;
+  std::string lightBookSprite;
+
+ private:
+  void WhenCreated() override;
+  void EachFrame() override;
+
+  bool showEffect_ = false;
+};
+
+// In the top right corner of a kit screen, under the menu button, where the guide to it points.
+Piece<WisdomButton> AddWisdomButton(Node& screen);
+
+}  // namespace Lexivo
