@@ -3,7 +3,9 @@
 #include "engine/scene/scenes.h"
 #include "game/loading/game_asset.h"
 #include "game/managers.h"
+#include "game/notifications/location_notification.h"
 #include "meta/agreement/user_agreement_dialog.h"
+#include "meta/verses/game_wisdom.h"
 #include "modes/quiz/game_quiz_level.h"
 #include "modes/snake/game_snake_level.h"
 
@@ -36,6 +38,7 @@ void LoadingController::AskForAgreement() {
 void LoadingController::StartLoading() {
   GameAsset::Loaders loaders;
   loaders.onLevelLoad = [] { GameManager::gameLevel->InitLevels(); };
+  loaders.onBibleLoad = [] { GameManager::gameWisdom->InitBible(); };
   loaders.onSnakeLoad = [] { GameManager::gameSnake->InitSnake(); };
   loaders.onQuizLoad = [] { GameManager::gameQuiz->InitQuiz(); };
   loaders.onLoad = [self = Ref(*this)](float progress) {
@@ -50,6 +53,7 @@ void LoadingController::ShowProgress(float progress) {
 }
 
 void LoadingController::Finish() {
+  LocationNotification::SetNotification(false);
   const bool isNewPlayer = GameManager::playerData->IsLast(0, 0) && GameManager::gameLevel->CurrentLevel();
   GameManager::gameScene->LoadScene(isNewPlayer ? "Game" : "Home");
 }
