@@ -17,10 +17,13 @@ class WisdomButton : public Component {
   Ref<Node> light;
   std::string normalBookSprite;
   std::string lightBookSprite;
+  // The book was tapped, and the curtain is about to close.
+  Event<> onOpening;
 
  private:
   void WhenCreated() override;
   void EachFrame() override;
+  void OnClick();
 
   bool showEffect_ = false;
 };
