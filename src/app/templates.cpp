@@ -1,5 +1,6 @@
 #include "app/templates.h"
 
+#include "app/scenes/home_scene_template.h"
 #include "app/scenes/loading_scene_template.h"
 #include "engine/scene/scenes.h"
 #include "framework/prelude.h"
@@ -16,6 +17,7 @@ void RegisterScenes() {
   // The main road.
   Scenes::Register("Splash", BuildSplashScene);
   Scenes::Register("Loading", BuildLoadingScene);
+  Scenes::Register("Home", BuildHomeScene);
 
   // The side modes.
 }
