@@ -6,6 +6,7 @@
 #include "game/notifications/location_notification.h"
 #include "meta/agreement/user_agreement_dialog.h"
 #include "meta/verses/game_wisdom.h"
+#include "modes/daily/game_daily_puzzle_level.h"
 #include "modes/quiz/game_quiz_level.h"
 #include "modes/snake/game_snake_level.h"
 
@@ -38,6 +39,7 @@ void LoadingController::AskForAgreement() {
 void LoadingController::StartLoading() {
   GameAsset::Loaders loaders;
   loaders.onLevelLoad = [] { GameManager::gameLevel->InitLevels(); };
+  loaders.OnCrossyLoad = [] { GameManager::gameDaily->InitDailyPuzzle(); };
   loaders.onBibleLoad = [] { GameManager::gameWisdom->InitBible(); };
   loaders.onSnakeLoad = [] { GameManager::gameSnake->InitSnake(); };
   loaders.onQuizLoad = [] { GameManager::gameQuiz->InitQuiz(); };

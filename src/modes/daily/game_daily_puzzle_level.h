@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Lexivo {
+
+struct DailyPuzzleBean {
+  int index = 0;
+  std::string letters;
+  std::vector<std::string> words;  // All of them must be found.
+};
+
+// Eight levels.
+struct DailyPuzzleSectionBean {
+  int index = 0;
+  std::vector<DailyPuzzleBean> levels;
+};
+
+struct DailyPuzzleSections {
+  std::vector<DailyPuzzleSectionBean> sections;
+};
+
+// The daily puzzles. Without data every one counts as passed.
+class GameDailyPuzzleLevel {
+ public:
+  void InitDailyPuzzle();
+  // Null when the stored position names no level.
+  const DailyPuzzleBean* CurrentLevel() const;
+  bool IsAllLevelPass() const { return !CurrentLevel(); }
+  // The levels of a section, or with -1 the sections.
+  int GetCount(int sectionIndex = -1) const;
+
+ private:
+  std::vector<DailyPuzzleSectionBean> sections_;
+};
+
+}  // namespace Lexivo
