@@ -6,6 +6,7 @@
 #include "game/notifications/location_notification.h"
 #include "meta/agreement/user_agreement_dialog.h"
 #include "meta/verses/game_wisdom.h"
+#include "modes/challenge/game_challenge.h"
 #include "modes/daily/game_daily_puzzle_level.h"
 #include "modes/quiz/game_quiz_level.h"
 #include "modes/snake/game_snake_level.h"
@@ -41,6 +42,7 @@ void LoadingController::StartLoading() {
   loaders.onLevelLoad = [] { GameManager::gameLevel->InitLevels(); };
   loaders.OnCrossyLoad = [] { GameManager::gameDaily->InitDailyPuzzle(); };
   loaders.onBibleLoad = [] { GameManager::gameWisdom->InitBible(); };
+  loaders.onChallengeLoad = [] { GameManager::gameChallenge->InitChallenge(); };
   loaders.onSnakeLoad = [] { GameManager::gameSnake->InitSnake(); };
   loaders.onQuizLoad = [] { GameManager::gameQuiz->InitQuiz(); };
   loaders.onLoad = [self = Ref(*this)](float progress) {
