@@ -89,6 +89,7 @@ Call Send(Request request) {
   if (Current(&Overrides::reachability) == Reachability::kNone)
     return Answered({.error = "The network is unreachable"});
   if (const Transport transport = Current(&Overrides::transport)) return Answered(transport(request));
+  if (request.url == kDeviceClockUrl) return Answered(DatedEmptyPage());
   if (!IsWebAddress(request.url)) return Answered({.error = "The address is not http or https"});
   if (Current(&Overrides::simulated) && !IsLoopback(request.url)) return Answered(DatedEmptyPage());
   return Call(client->Start(std::move(request)));

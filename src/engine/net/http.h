@@ -49,6 +49,9 @@ class Call {
   std::shared_future<Response> result_;
 };
 
+// An address that this device answers itself, at once: an empty page dated by its own clock.
+inline constexpr char kDeviceClockUrl[] = "device:clock";
+
 // Fails at once, without touching the network, when the address is not http or https (as when its host setting is
 // empty) or the network is unreachable.
 Call Send(Request request);

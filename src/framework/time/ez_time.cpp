@@ -39,7 +39,10 @@ std::string WhyNoDate(const Http::Response& response, const std::string& url) {
 
 }  // namespace
 
-std::string WEB_TIME_URL() { return Settings::GetString("hosts.time"); }
+std::string WEB_TIME_URL() {
+  const std::string host = Settings::GetString("hosts.time");
+  return host.empty() ? Http::kDeviceClockUrl : host;
+}
 
 Routine FetchNetTime(OnFetched onFetched, OnFailed onFailed) {
   if (Console::IsEnabled()) {

@@ -11,7 +11,7 @@ namespace Lexivo::EzTime {
 using OnFetched = std::function<void(DateTime)>;
 using OnFailed = std::function<void(const std::string& error)>;
 
-// The page whose Date header tells the time: the setting "hosts.time".
+// The page whose Date header tells the time: the setting "hosts.time" or, without one, the device's own clock.
 std::string WEB_TIME_URL();
 
 // Asks once for the local time by the network; while the console is on, the device's clock answers instead.

@@ -9,8 +9,8 @@ namespace {
 constexpr float kUnitsPerDp = 3;
 
 Node& StandInTag(Node& parent) {
-  Node& tag = kit::Picture(parent, "pill_night").Named("StandInTag").Size(320, 76);
-  kit::Number(tag, "Stand-in ad", {.size = 40, .color = kit::kCream, .outline = kit::kNoOutline}).Stretch(24, 4, 24, 4);
+  Node& tag = kit::Picture(parent, "pill", kit::kSand).Named("StandInTag").Size(290, 72);
+  kit::Number(tag, "Stand-in ad", {.size = 40, .color = kit::kNight}).Stretch(24, 4, 24, 4);
   return tag;
 }
 

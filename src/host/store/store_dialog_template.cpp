@@ -11,7 +11,7 @@ void BuildStoreDialog(Node& root, const Offer& offer) {
 
   Node& goods = kit::Picture(card, "panel_inset").Size(740, 330).At(0, 160);
   kit::Icon(goods, "coins", 200).At(-240, 0);
-  kit::Verse(goods, offer.title, {.size = 52}).Size(460, 190).At(115, 50);
+  kit::Verse(goods, offer.title, {.size = 52}).Size(420, 190).At(115, 50);
   kit::Number(goods, offer.price, {.size = 68, .color = kit::kDeepGold, .outline = kit::kNoOutline})
       .Size(460, 90)
       .At(115, -95);
