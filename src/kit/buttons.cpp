@@ -10,11 +10,15 @@ namespace {
 using engine::kLeft;
 using engine::kRight;
 
-// Subscribes when created, not when built, so that a copy of a button clicks too.
-class ClickSound : public engine::Component {
+// Hears the tap itself, ahead of the button, so that the click stays when the button's handlers are replaced.
+class ClickSound : public engine::Component, public engine::PointerHandler {
  public:
-  void WhenCreated() override {
-    node().Get<Button>()->onClick.Subscribe(*this, [] { OnClick()(); });
+  void OnPointerClick(const engine::PointerEvent&) override {
+    if (RespondsToTaps()) OnClick()();
+  }
+  bool RespondsToTaps() const override {
+    const Button& button = *node().Get<Button>();
+    return button.isLive() && button.interactable();
   }
 };
 
@@ -67,9 +71,9 @@ Node& Blank(Node& parent, std::string name, float width, float height) {
 Node& FaceOf(Node& node) { return *node.Find("Face"); }
 
 Piece<Button> MakeButton(Node& look, Sound sound) {
+  if (sound == Sound::Click) look.Add<ClickSound>();
   auto& button = look.Add<Button>();
   button.face = FaceOf(look);
-  if (sound == Sound::Click) look.Add<ClickSound>();
   return button;
 }
 

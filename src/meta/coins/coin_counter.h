@@ -13,5 +13,7 @@ enum class CounterUse {
 
 // The live coin counter, in the top left corner of a kit::Screen, where the overlay's coins land.
 kit::CoinCounterParts AddCoinCounter(Node& screen, CounterUse use = CounterUse::OpensShop);
+// Makes any label on a dark ground show the balance.
+void AddCoinText(Node& label);
 
 }  // namespace Lexivo

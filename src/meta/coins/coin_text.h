@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/tween/tween.h"
 #include "engine/ui/label.h"
 #include "framework/prelude.h"
 

@@ -1,0 +1,25 @@
+#include "meta/coins/coin_counter.h"
+
+#include "meta/coins/coin_text.h"
+#include "meta/shop/shop_button.h"
+
+namespace Lexivo {
+
+kit::CoinCounterParts AddCoinCounter(Node& screen, CounterUse use) {
+  kit::CoinCounterParts counter = kit::CoinCounter(screen);
+  AddCoinText(counter.amount);
+  if (use == CounterUse::OpensShop) counter.node().Add<ShopButton>();
+  if (use == CounterUse::ShowsOnly) {
+    counter.button->setEnabled(false);
+    counter.plus.Inactive();
+    counter.amount.Stretch(102, 20, 30, 20);
+  }
+  return counter;
+}
+
+void AddCoinText(Node& label) {
+  // Pure red is hard to read on the dark pill.
+  label.Add<CoinText>().colorInsufficient = Color::Hex(0xFF6B5E);
+}
+
+}  // namespace Lexivo
