@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/prelude.h"
 #include "meta/agreement/user_agreement_dialog.h"
+#include "meta/coins/coin_animation_dialog.h"
 
 namespace Lexivo {
 namespace {
@@ -25,6 +26,7 @@ void RegisterScenes() {
 void RegisterDialogs() {
   // The main road.
   RegisterDialog("UserAgreementDialog", BuildUserAgreementDialog);
+  RegisterDialog("CoinAnimationDialog", BuildCoinAnimationDialog);
 
   // Around the levels.
 
