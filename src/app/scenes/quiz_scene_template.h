@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/prelude.h"
+
+namespace Lexivo {
+
+void BuildQuizScene(Node& scene);
+
+}  // namespace Lexivo
