@@ -19,6 +19,8 @@ class GiftButton : public Component {
   void UpdateGift();
   static int GetRewardCount() { return FreeCoins::Amount(RewardedVideoTriggerType::Type_LevelPass); }
 
+  float hiddenX = 0;  // The local x off the screen; it shows at 0.
+
  private:
   void WhenCreated() override;
   void OnClick();

@@ -28,6 +28,7 @@ class TurnTableButton : public Component {
   bool isShowing() const { return isShowing_; }
 
   Ref<TurnTableButtonImage> rotateImage;
+  float hiddenX = 0;  // The local x off the screen; it shows at 0.
 
  private:
   static constexpr int kUsualFailCount = 5;
