@@ -6,6 +6,9 @@
 #include "framework/prelude.h"
 #include "meta/agreement/user_agreement_dialog.h"
 #include "meta/coins/coin_animation_dialog.h"
+#include "meta/coins/free_hints_dialog.h"
+#include "meta/wheels/turn_table_dialog.h"
+#include "meta/win/win_dialog.h"
 
 namespace Lexivo {
 namespace {
@@ -27,6 +30,9 @@ void RegisterDialogs() {
   // The main road.
   RegisterDialog("UserAgreementDialog", BuildUserAgreementDialog);
   RegisterDialog("CoinAnimationDialog", BuildCoinAnimationDialog);
+  RegisterDialog("WinDialog", BuildWinDialog);
+  RegisterDialog("FreeHintsDialog", BuildFreeHintsDialog);
+  RegisterDialog("TurnTableDialog", BuildTurnTableDialog);
 
   // Around the levels.
 

@@ -4,10 +4,7 @@
 
 #include "framework/platform/ez_analytics.h"
 #include "game/managers.h"
-#include "game/play/game_controller.h"
 #include "meta/coins/coin_reward.h"
-#include "modes/challenge/challenge_controller.h"
-#include "modes/daily/daily_puzzle_controller.h"
 
 namespace Lexivo::FreeCoins {
 namespace {
@@ -18,7 +15,8 @@ constexpr int kLossPerDay = 4;
 constexpr int kDaysOfLoss = (kFullAmount - kLeastAmount) / kLossPerDay;
 
 bool SceneHasShop() {
-  return GameController::GetInstance() || DailyPuzzleController::GetInstance() || ChallengeController::GetInstance();
+  const std::string& scene = GameManager::gameScene->currentSceneName();
+  return scene == "Game" || scene == "DailyPuzzle" || scene == "Challenge";
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ void Log(const std::string& action, const std::string& label = "") {
 void LogReward(Outcome outcome) { Log("show_reward_result", NamesOf(outcome).label); }
 
 void GiveHint() {
-  if (WordContent* grid = WordContent::instance().get()) grid->HintClick(true, kHintDelay);
+  if (GameController* game = GameController::GetInstance()) game->wordContent->HintClick(true, kHintDelay);
 }
 
 void AfterWatchedVideo() {
@@ -110,7 +110,7 @@ void TurnTableDialog::OnTurnTableFinish(Outcome lotteryType) {
   SetTappable(true);
   tapText->setText("Tap to Claim");
   lotteryType_ = lotteryType;
-  Console::Log(NamesOf(lotteryType).name);
+  Console::Info("{}", NamesOf(lotteryType).name);
   if (lotteryType == Outcome::Hint) {
     Hint();
   } else if (lotteryType == Outcome::HintVideo) {
@@ -168,7 +168,7 @@ void TurnTableDialog::ClaimHintVideo() {
 }
 
 void TurnTableDialog::ClaimRecharge() {
-  if (EzNetwork::IsNetworkReachable() && GameManager::iap->BuyProductID(kOfferId)) {
+  if (EzNetwork::IsNetworkAvailable() && GameManager::iap->BuyProductID(kOfferId)) {
     mask->setActive(true);
     waitingPanel->setActive(true);
     return;

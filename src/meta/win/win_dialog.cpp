@@ -13,7 +13,7 @@ constexpr int kFirstChapterToAskRating = 2;  // From 0.
 }  // namespace
 
 void WinDialog::WhenStarted() {
-  if (WordContent* grid = WordContent::instance().get()) grid->LogEventFailCount();
+  if (GameController* game = GameController::GetInstance()) game->wordContent->LogEventFailCount();
   GameManager::gameSound->Play("level_pass");
 
   const PlayerData& player = *GameManager::playerData;
