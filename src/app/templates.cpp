@@ -9,6 +9,15 @@
 #include "meta/coins/free_hints_dialog.h"
 #include "meta/wheels/turn_table_dialog.h"
 #include "meta/win/win_dialog.h"
+#include "meta/daily_reward/daily_lottery_dialog.h"
+#include "meta/debug/debug_dialog.h"
+#include "meta/menus/setting_dialog.h"
+#include "meta/rating/evaluate_dialog.h"
+#include "meta/rating/rate_dialog.h"
+#include "meta/shop/first_recharge_dialog.h"
+#include "meta/shop/net_error_dialog.h"
+#include "meta/shop/remove_ads_dialog.h"
+#include "meta/shop/shop_dialog.h"
 
 namespace Lexivo {
 namespace {
@@ -35,6 +44,17 @@ void RegisterDialogs() {
   RegisterDialog("TurnTableDialog", BuildTurnTableDialog);
 
   // Around the levels.
+  RegisterDialog("DailyLotteryDialog", BuildDailyLotteryDialog);
+  RegisterDialog("ShopDialog", BuildShopDialog);
+  RegisterDialog("NetErrorDialog", BuildNetErrorDialog);
+  RegisterDialog("RemoveADSDialog", BuildRemoveADSDialog);
+  RegisterDialog("FirstRechargeDialog", BuildFirstRechargeDialog);
+  RegisterDialog("RateDialog", BuildRateDialog);
+  RegisterDialog("FeedbackDialog", BuildFeedbackDialog);
+  RegisterDialog("EvaluateDialog", BuildEvaluateDialog);
+  RegisterDialog("SettingDialog", BuildSettingDialog);
+  RegisterDialog("HomeSettingDialog", BuildHomeSettingDialog);
+  RegisterDialog("DebugDialog", BuildDebugDialog);
 
   // The side modes.
 }

@@ -57,7 +57,7 @@ constexpr Paint kPaints[] = {
 // The icons that are drawn in plain white, to take the colour of the text beside them.
 constexpr std::string_view kGlyphs[] = {"back", "bell", "calendar", "cart",  "check",  "clock",   "close", "heart",
                                         "help", "home", "levels",   "mail",  "menu",   "music",   "next",  "pause",
-                                        "play", "plus", "replay",   "share", "shield", "shuffle", "sound", "trash"};
+                                        "play", "plus", "replay",   "share", "shield", "shuffle", "sound", "trash", "minus", "power"};
 
 bool IsGlyph(std::string_view sprite) { return std::ranges::find(kGlyphs, sprite) != std::end(kGlyphs); }
 

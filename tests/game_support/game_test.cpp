@@ -83,4 +83,10 @@ bool GameTest::ShowsText(const std::string& text) {
 
 int GameTest::Coins() { return GameManager::playerData->coin(); }
 
+std::string GameTest::TakeCallsAsText() {
+  std::string text;
+  for (const Driver::BridgeCall& call : driver->TakeCalls()) text += call.argumentsJson + "\n";
+  return text;
+}
+
 }  // namespace Lexivo

@@ -56,6 +56,8 @@ class GameTest : public ::testing::Test {
   // Whether some text on the screen contains this.
   static bool ShowsText(const std::string& text);
   static int Coins();
+  // The arguments of the bridge calls since they were last taken, analytics events among them, one call a line.
+  std::string TakeCallsAsText();
 
   testing_support::TempDir dataDir;
   Driver::Options options{.dataDir = dataDir.path()};

@@ -3,11 +3,18 @@
 #include "engine/ui/button.h"
 #include "framework/platform/ez_analytics.h"
 #include "game/managers.h"
+#include "game/play/game_controller.h"
 
 namespace Lexivo {
 namespace {
 
+bool LevelIsComplete() {
+  const GameController* game = GameController::GetInstance();
+  return game && game->isGameComplete;
+}
+
 void OpenShop() {
+  if (LevelIsComplete()) return;
   const std::string& scene = GameManager::gameScene->currentSceneName();
   if (scene == "Home" || scene == "Game") {
     EzAnalytics::LogEvent(scene == "Home" ? "scr_home" : "scr_game", "click_button_shop",

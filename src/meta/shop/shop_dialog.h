@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/label.h"
+#include "game/dialog/dialog.h"
+#include "services/store/product.h"
+
+namespace Lexivo {
+
+// Sells coin packs for real money.
+class ShopDialog : public Dialog {
+ public:
+  static constexpr bool RemovesAds(int index) { return index > 1; }
+
+  void OnBuyProduct(int index);
+  void FromRemoveADSDialog() { isFromRemoveADSDialog_ = true; }
+  void PurchaseSuccess(const Product& product);
+  void PurchaseFailed(const Product& product, PurchaseFailureReason reason);
+  void Cancel() override;
+
+  // One entry a pack in each.
+  std::vector<std::string> productIDs;
+  std::vector<int> productCoins;
+  std::vector<Ref<Label>> coinTexts;
+  std::vector<Ref<Label>> priceTexts;
+
+ private:
+  void WhenActivated() override;
+  void WhenDeactivated() override;
+  void ReportResult(const std::string& label) const;
+
+  bool isBuyAnyThing_ = false;
+  bool isFromRemoveADSDialog_ = false;
+};
+
+void BuildShopDialog(Node& root);
+
+}  // namespace Lexivo

@@ -1,0 +1,118 @@
+#include "game/managers.h"
+#include "game_support/game_test.h"
+#include "meta/shop/shop_dialog.h"
+
+namespace Lexivo {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+class Shop : public GameTest {
+ protected:
+  void Open(const std::string& dialog) {
+    GameManager::gameDialog->Open(dialog);
+    WaitForDialog(dialog);
+  }
+
+  void AnswerStore(const std::string& button) {
+    WaitForDialog("HostStore");
+    Tap(button);
+    Wait(3);
+  }
+
+  static bool AdsRemoved() { return GameManager::playerData->isRemoveADS(); }
+};
+
+TEST_F(Shop, EveryPackPaysOnceAndTheLargerOnesRemoveAds) {
+  LaunchAt({.coins = 0});
+  Tap("CoinCounter");
+  WaitForDialog("ShopDialog");
+  EXPECT_TRUE(ShowsText("$19.99"));
+  int total = 0;
+  for (const int coins : {240, 760, 1340, 2940, 6240}) {
+    Tap(fmt::format("Buy {}", coins));
+    AnswerStore("BuyButton");
+    EXPECT_EQ(Coins(), total += coins);
+    EXPECT_EQ(AdsRemoved(), coins > 760);
+  }
+  driver->Back();
+  Wait(1);
+  EXPECT_THAT(driver->Dialogs(), testing::IsEmpty());
+
+  Relaunch();
+  Open("ShopDialog");
+  Wait(3);
+  EXPECT_EQ(Coins(), total);
+}
+
+TEST_F(Shop, WithoutASaleNothingIsPaidAndLeavingOffersAVideo) {
+  LaunchAt({});
+  Open("ShopDialog");
+  driver->SetNetwork(false);
+  Tap("Buy 240");
+  WaitForDialog("NetErrorDialog");
+  Tap("Retry");
+  driver->SetNetwork(true);
+  Tap("Buy 240");
+  AnswerStore("CancelButton");
+  EXPECT_EQ(Coins(), 500);
+  EXPECT_THAT(TakeCallsAsText(), HasSubstr("0_UserCancelled"));
+  Tap("CloseButton");
+  WaitForDialog("FreeHintsDialog");
+}
+
+TEST_F(Shop, APurchaseThatOutlastsItsDialogIsPaidAtTheNextVisit) {
+  LaunchAt({});
+  Open("ShopDialog");
+  Tap("Buy 760");
+  WaitForDialog("HostStore");
+  Find<ShopDialog>().node().Destroy();
+  AnswerStore("BuyButton");
+  Relaunch();
+  EXPECT_EQ(Coins(), 500);
+  Open("ShopDialog");
+  Wait(3);
+  EXPECT_EQ(Coins(), 1260);
+}
+
+TEST_F(Shop, TheRemoveAdsOfferLeadsToItAndGetsTheCredit) {
+  LaunchAt({});
+  Open("RemoveADSDialog");
+  Tap("Remove Ads");
+  WaitForDialog("ShopDialog");
+  Tap("Buy 1340");
+  AnswerStore("BuyButton");
+  EXPECT_TRUE(AdsRemoved());
+  EXPECT_THAT(TakeCallsAsText(), AllOf(HasSubstr("act_ads_remove_buy_result"), HasSubstr("1_1340")));
+}
+
+TEST_F(Shop, TheOneTimeOfferRetriesOfflineAndPaysOnlyForItsOwnProduct) {
+  LaunchAt({.coins = 0});
+  Open("FirstRechargeDialog");
+  Open("ShopDialog");
+  Tap("Buy 240");
+  AnswerStore("BuyButton");
+  EXPECT_EQ(Coins(), 240);
+  EXPECT_FALSE(AdsRemoved());
+  Tap("CloseButton");
+
+  driver->SetNetwork(false);
+  Tap("$1.99");
+  WaitForDialog("NetErrorDialog");
+  driver->SetNetwork(true);
+  Tap("Retry");
+  AnswerStore("BuyButton");
+  EXPECT_EQ(Coins(), 240 + 1320);
+  EXPECT_TRUE(AdsRemoved());
+  EXPECT_FALSE(Showing("FirstRechargeDialog"));
+}
+
+TEST_F(Shop, ItsButtonWorksOnceEveryLevelIsPassed) {
+  LaunchAt({.chapter = 999});
+  Tap("CoinCounter");
+  WaitForDialog("ShopDialog");
+}
+
+}  // namespace
+}  // namespace Lexivo
