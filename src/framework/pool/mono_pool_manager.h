@@ -54,6 +54,15 @@ class MonoPoolManager : public MonoSingleton<MonoPoolManager> {
   NamedPools pools_;
 };
 
+// Takes an item from the scene's hub and puts it under `parent`, named `<template>` or `<template>_<detail>`.
+template <class T>
+T& TakeFromPool(Node& parent, const Template<T>& from, int bufferSize, std::string_view detail = {}) {
+  T& item = *Ref<T>(MonoPoolManager::instance()->Create(from, bufferSize));
+  item.node().setName(detail.empty() ? from.name : from.name + "_" + std::string(detail));
+  item.node().SetParent(&parent);
+  return item;
+}
+
 // Adds the hub to `root`, with an inactive "UIRecycle" that hides what is parked.
 void BuildMonoPoolManager(Node& root);
 

@@ -32,6 +32,7 @@ class LetterBox : public RecyclableItem {
   void PlayHint(Vec3 start, Vec3 end, float seconds, float delay);
   // Pops the letter open, once.
   void PlayShow();
+  void Hide();
   void OnRecycle() override;
 
   float bonusTime = 0.3f;

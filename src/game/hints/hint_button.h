@@ -22,6 +22,7 @@ class HintButton : public Component {
   Ref<Node> timeImage;
   Ref<Label> halveTimeText;
   Ref<Graphic> shakeImage;
+  Ref<Graphic> halo;
   double time = 0;  // Clock::RealTime of the player's last useful action.
 
  private:

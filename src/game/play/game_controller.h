@@ -60,6 +60,7 @@ class GameController : public BaseController {
   void WhenPaused(bool paused) override;
   void WhenDestroyed() override;
 
+  Routine LeaveForChapterList();
   void StartLevel();
   void Greet();
   void EndLevel(float delay);

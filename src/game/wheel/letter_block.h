@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "framework/pool/auto_destroy.h"
 #include "game/wheel/letter.h"
 
@@ -43,6 +44,7 @@ class LetterBlock : public RecyclableItem {
  private:
   bool selected_ = false;
   Vec3 originScale_{1};
+  Tween popIn_;
 };
 
 // 200 across at scale 1, of which the disc takes 176.

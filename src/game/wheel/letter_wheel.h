@@ -66,7 +66,8 @@ class LetterWheel : public Component {
  private:
   void setDragging(bool dragging);
   void Touch(LetterBlock& tile);
-  std::vector<Ref<LetterBlock>> TakeSelection();
+  // Returns the tiles that were selected.
+  std::vector<Ref<LetterBlock>> EndGesture();
   void AbandonGesture();
 
   std::vector<Vec3> linePositions_;

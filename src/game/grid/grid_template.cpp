@@ -1,0 +1,46 @@
+#include "engine/ui/canvas.h"
+#include "game/grid/word_board.h"
+#include "game/wheel/letter_wheel.h"
+#include "kit/kit.h"
+
+namespace Lexivo {
+namespace {
+
+constexpr float kTopBarHeight = 200;
+
+void BuildHintEffect(Node& root) {
+  root.Add<HintEffect>();
+  root.Add<Canvas>("Dialog", 7);
+  kit::Glow(root, 260);
+  kit::Icon(root, "sparkle", 120);
+}
+
+void BuildLetterBox(Node& root) {
+  auto& box = root.Size(LetterBox::kSide).Add<LetterBox>();
+  box.hintEffectPrefab = {"HintEffect", BuildHintEffect};
+  Node& content = root.Child("Content").Stretch();
+  box.contentTransform = content;
+  kit::Picture(content, "cell_empty");
+  box.crossTransform = kit::Picture(content, "cross").Named("Cross").Inactive();
+  // The face comes to rest a tenth larger, at which it covers the empty cell.
+  box.blockTransform = kit::Picture(content, "cell_filled").Named("Block").Size(96).Inactive();
+  box.letter = AddLetter(*box.blockTransform, 62).At(0, 3);
+}
+
+void BuildWord(Node& root) {
+  auto& word = root.Anchor(kTopLeft).Pivot(kTopLeft).Size(LetterBox::kSide).Add<Word>();
+  word.letterBoxPrefab = {"LetterBox", BuildLetterBox};
+  word.horizontalLayout = root.Add<RowLayout>(LineStyle{.alignment = kLeft});
+  root.Add<SizeFitter>(Fit::Width);
+}
+
+}  // namespace
+
+Template<Word> WordTemplate() { return {"Word", BuildWord}; }
+
+Node& AddBoardArea(Node& parent) {
+  Node& panel = kit::Picture(parent, "panel_glass").Named("Board").Stretch(24, kTopBarHeight, 24, kWheelTopHeight);
+  return panel.Child("Words").Stretch(26, 30, 26, 30);
+}
+
+}  // namespace Lexivo
