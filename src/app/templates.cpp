@@ -1,9 +1,14 @@
 #include "app/templates.h"
 
+#include "app/scenes/game_scene_template.h"
 #include "app/scenes/home_scene_template.h"
 #include "app/scenes/loading_scene_template.h"
 #include "engine/scene/scenes.h"
 #include "framework/prelude.h"
+#include "game/extra_words/extra_dialog.h"
+#include "game/guides/guide_dialog.h"
+#include "game/guides/help_dialog.h"
+#include "game/guides/hint_click_guide_dialog.h"
 #include "meta/agreement/user_agreement_dialog.h"
 #include "meta/coins/coin_animation_dialog.h"
 #include "meta/coins/free_hints_dialog.h"
@@ -30,6 +35,7 @@ void RegisterScenes() {
   // The main road.
   Scenes::Register("Splash", BuildSplashScene);
   Scenes::Register("Loading", BuildLoadingScene);
+  Scenes::Register("Game", BuildLevelPlayScene);
   Scenes::Register("Home", BuildHomeScene);
 
   // The side modes.
@@ -38,6 +44,10 @@ void RegisterScenes() {
 void RegisterDialogs() {
   // The main road.
   RegisterDialog("UserAgreementDialog", BuildUserAgreementDialog);
+  RegisterDialog("GuideDialog", BuildGuideDialog);
+  RegisterDialog("HintClickGuideDialog", BuildHintClickGuideDialog);
+  RegisterDialog("HelpDialog", BuildHelpDialog);
+  RegisterDialog("ExtraDialog", BuildExtraDialog);
   RegisterDialog("CoinAnimationDialog", BuildCoinAnimationDialog);
   RegisterDialog("WinDialog", BuildWinDialog);
   RegisterDialog("FreeHintsDialog", BuildFreeHintsDialog);

@@ -44,7 +44,7 @@ void ExtraWordDataMngr::SetLeft5Count(int count) {
 }
 
 void ExtraWordDataMngr::ClearAll() {
-  for (const std::string_view key : {EXTRA_LEFT5_COUNT, EXTRA_PROGRESS, EXTRA_WORDS, EXTRA_FIRST}) Prefs::DeleteKey(key);
+  for (const std::string_view key : {EXTRA_LEFT5_COUNT, EXTRA_PROGRESS, EXTRA_WORDS, EXTRA_FIRST}) Prefs::Delete(key);
   Load();
 }
 
