@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/prelude.h"
+
+namespace Lexivo {
+
+void BuildLevelScene(Node& scene);
+
+}  // namespace Lexivo
