@@ -2,6 +2,10 @@
 
 #include "app/scenes/game_scene_template.h"
 #include "app/scenes/home_scene_template.h"
+#include "app/scenes/level_scene_template.h"
+#include "game/side_modes/modle_dialog.h"
+#include "meta/verses/wisdom_collection_dialog.h"
+#include "meta/verses/wisdom_dialog.h"
 #include "app/scenes/loading_scene_template.h"
 #include "engine/scene/scenes.h"
 #include "framework/prelude.h"
@@ -37,6 +41,7 @@ void RegisterScenes() {
   Scenes::Register("Loading", BuildLoadingScene);
   Scenes::Register("Game", BuildLevelPlayScene);
   Scenes::Register("Home", BuildHomeScene);
+  Scenes::Register("Level", BuildLevelScene);
 
   // The side modes.
 }
@@ -48,6 +53,10 @@ void RegisterDialogs() {
   RegisterDialog("HintClickGuideDialog", BuildHintClickGuideDialog);
   RegisterDialog("HelpDialog", BuildHelpDialog);
   RegisterDialog("ExtraDialog", BuildExtraDialog);
+  RegisterDialog("WisdomCollectionDialog", BuildWisdomCollectionDialog);
+  RegisterDialog("VerseClickGuideDialog", BuildVerseClickGuideDialog);
+  RegisterDialog("WisdomDialog", BuildWisdomDialog);
+  RegisterDialog("ModleDialog", BuildModleDialog);
   RegisterDialog("CoinAnimationDialog", BuildCoinAnimationDialog);
   RegisterDialog("WinDialog", BuildWinDialog);
   RegisterDialog("FreeHintsDialog", BuildFreeHintsDialog);

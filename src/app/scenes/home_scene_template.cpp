@@ -18,7 +18,7 @@ void BuildHomeScene(Node& scene) {
   kit::Backdrop(screen);
   AddEntrancepanel(screen, home);
 
-  kit::CoinCounter(screen).button->onClick.Subscribe(home, [&home] { home.OnShopClick(); });
+  AddCoinCounter(screen, CounterUse::OwnAction).button->onClick.Subscribe(home, [&home] { home.OnShopClick(); });
   AddSettingButton(screen);
   AddWisdomButton(screen);
   AddDebugButton(screen).Anchor(kTopLeft).At(kit::kCornerInset, -264);

@@ -3,6 +3,8 @@
 #include "engine/tween/tween.h"
 #include "framework/platform/ez_analytics.h"
 #include "game/managers.h"
+#include "modes/daily/daily_dialog.h"
+#include "modes/daily/game_daily_puzzle_level.h"
 
 namespace Lexivo {
 namespace {
@@ -19,7 +21,13 @@ void TellWhatUnlocksTheDailyPuzzle() {
 }
 
 void EnterTheDailyPuzzle() {
-  if (Entrancepanel::IsDailyDeady()) return GameManager::gameScene->LoadScene("Crossy");
+  if (GameManager::gameDaily->IsAllLevelPass()) {
+    GameManager::gameMessage->ShowMessage("Wait for new levels update");
+  } else if (Entrancepanel::IsDailyDeady()) {
+    GameManager::gameScene->LoadScene("Crossy");
+  } else if (const auto calendar = GameManager::gameDialog->Open<DailyDialog>("DailyDialog")) {
+    calendar->DoWait();
+  }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "game/manager/game_status.h"
 
+#include <algorithm>
+
 #include "framework/time/ez_time.h"
 #include "game/managers.h"
+#include "game/side_modes/modle_order.h"
 
 namespace Lexivo {
 
@@ -19,6 +22,10 @@ bool GameStatus::ShouldShowDaliyLottery() {
   if (EzTime::SubtractDaysIgnoreHour(player.lastLoginNetTime(), *netWorkDateTime) > 1) player.setDailyLotteryCount(0);
   player.setLastLoginNetTime(*netWorkDateTime);
   return true;
+}
+
+bool GameStatus::IsAllModelPassed() const {
+  return std::ranges::all_of(ModleOrder().orderHelps, [](const auto& mode) { return mode.IsAllLevelPass(); });
 }
 
 }  // namespace Lexivo

@@ -23,8 +23,7 @@ WisdomTextItem& WisdomTextItem::Create(Node& parent, const Template<WisdomTextIt
 
 void WisdomTextItem::setLetter(char letter) {
   letter_ = letter;
-  // The space keeps the character on the common baseline: one that stands alone is centred on its ink.
-  const std::string shown{letter, ' '};
+  const std::string shown(1, letter);
   text->setText(shown);
   hideText->setText(shown);
   slot->setActive(VerseText::IsLetter(letter));

@@ -1,0 +1,118 @@
+#include "game/home/entrancepanel.h"
+#include "game/home/home_controller.h"
+#include "game/managers.h"
+#include "game/side_modes/modle_dialog.h"
+#include "game_support/game_test.h"
+
+namespace Lexivo {
+namespace {
+
+using Home = GameTest;
+
+TEST_F(Home, PlayLeadsToTheNextLevelOrToTheChaptersOnceAllArePassed) {
+  LaunchAt({.chapter = 3});
+  Tap("Play");
+  WaitForScene("Game");
+
+  LaunchAt({.chapter = GameManager::gameLevel->GetCount() + 1});
+  Tap("Play");
+  WaitForScene("Level");
+  driver->Back();
+  WaitForScene("Home");
+}
+
+TEST_F(Home, TheDailyButtonIsHiddenThenLockedThenOpen) {
+  LaunchAt({.chapter = 1, .level = 2});
+  EXPECT_FALSE(driver->Press("DailyButton"));
+
+  LaunchAt({.chapter = 5});
+  Tap("DailyButton");
+  Wait(0.5);
+  EXPECT_TRUE(ShowsText(fmt::format("Complete level 5-{} to unlock", GameManager::gameLevel->GetCount(4))));
+
+  LaunchAt({.chapter = 6});
+  EXPECT_TRUE(Find<HomeController>().dailyRedPoint->active());
+  Tap("DailyButton");
+  WaitForScene("Crossy");
+  EXPECT_FALSE(GameManager::playerData->shouldShowHomeDailyPoint());
+}
+
+TEST_F(Home, TheDailyButtonOpensNoPuzzleWhenTodaysIsDoneOrNoneIsLeft) {
+  LaunchAt({.chapter = 6, .prefs = {{"LAST_DAILY_TIME", options.now}, {"CURRENT_DAILY_INDEX", 1}}});
+  Tap("DailyButton");
+  WaitForDialog("DailyDialog");
+
+  LaunchAt({.chapter = 6, .prefs = {{"CURRENT_DAILY_INDEX", 100000}}});
+  Tap("DailyButton");
+  Wait(0.5);
+  EXPECT_TRUE(ShowsText("Wait for new levels update"));
+}
+
+TEST_F(Home, ANewDayBringsTheDailyRewardOnResuming) {
+  LaunchAt({});
+  driver->SetPaused(true);
+  driver->SetClock("2026-03-06 08:00:00");
+  driver->SetPaused(false);
+  WaitForDialog("DailyLotteryDialog");
+}
+
+TEST_F(Home, BackQuitsOnlyWhenNoDialogShows) {
+  LaunchAt({});
+  Tap("More Games");
+  WaitForDialog("ModleDialog");
+  // Leaves the menu showing, but no longer current.
+  GameManager::gameDialog->Open("VerseClickGuideDialog")->Close();
+  Wait(0.5);
+  driver->Back();
+  Wait(1);
+  ASSERT_FALSE(driver->HasQuit());
+  EXPECT_FALSE(Showing("ModleDialog"));
+
+  driver->Back();
+  Wait(0.1);
+  EXPECT_TRUE(driver->HasQuit());
+}
+
+using SideModes = GameTest;
+
+TEST_F(SideModes, StandInOpeningOrderAndOpenByChapter) {
+  LaunchAt({.chapter = 5});
+  Tap("More Games");
+  WaitForDialog("ModleDialog");
+  const auto& menu = Find<ModleDialog>();
+  EXPECT_GT(menu.quizButton->node().worldPosition().y, menu.challengeButton->node().worldPosition().y);
+  EXPECT_GT(menu.challengeButton->node().worldPosition().y, menu.snakeButton->node().worldPosition().y);
+  EXPECT_FALSE(menu.quizMask->active());
+  EXPECT_TRUE(menu.challengeMask->active() && menu.snakeMask->active());
+
+  Tap("Four Pictures Button");
+  Wait(0.5);
+  EXPECT_TRUE(ShowsText("Pass level 7-1 to unlock"));
+  Tap("Bible Quiz Button");
+  WaitForScene("Quiz");
+}
+
+TEST_F(SideModes, OneWithNoLevelsLeftIsNeitherOpenedNorRecommended) {
+  constexpr int kPastTheEnd = 100000;
+  LaunchAt({.chapter = 5});
+  PlayerData& player = *GameManager::playerData;
+  EXPECT_EQ(ModleOrder().GetModleGuideType(), ModleType::Challenge);
+  player.setCurrentChallengeIndex(kPastTheEnd);
+  EXPECT_EQ(ModleOrder().GetModleGuideType(), ModleType::Snake);
+  player.setCurrentSnakeIndex(kPastTheEnd);
+  EXPECT_EQ(ModleOrder().GetModleGuideType(), ModleType::Quiz);
+  EXPECT_FALSE(GameManager::gameStatus->IsAllModelPassed());
+  player.setCurrentQuizIndex(kPastTheEnd);
+  EXPECT_EQ(ModleOrder().GetModleGuideType(), ModleType::None);
+  EXPECT_TRUE(GameManager::gameStatus->IsAllModelPassed());
+
+  Tap("More Games");
+  WaitForDialog("ModleDialog");
+  Tap("Bible Quiz Button");
+  Wait(1.5);
+  EXPECT_TRUE(ShowsText("More levels are coming soon!"));
+  EXPECT_EQ(Scenes::ActiveName(), "Home");
+}
+
+}  // namespace
+}  // namespace Lexivo
