@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/managers.h"
 #include "game/notifications/location_notification.h"
 #include "game_support/game_test.h"
