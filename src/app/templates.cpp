@@ -1,5 +1,6 @@
 #include "app/templates.h"
 
+#include "app/scenes/daily_scene_template.h"
 #include "app/scenes/game_scene_template.h"
 #include "app/scenes/home_scene_template.h"
 #include "app/scenes/level_scene_template.h"
@@ -7,6 +8,7 @@
 #include "meta/verses/wisdom_collection_dialog.h"
 #include "meta/verses/wisdom_dialog.h"
 #include "app/scenes/loading_scene_template.h"
+#include "app/scenes/quiz_scene_template.h"
 #include "engine/scene/scenes.h"
 #include "framework/prelude.h"
 #include "game/extra_words/extra_dialog.h"
@@ -16,8 +18,6 @@
 #include "meta/agreement/user_agreement_dialog.h"
 #include "meta/coins/coin_animation_dialog.h"
 #include "meta/coins/free_hints_dialog.h"
-#include "meta/wheels/turn_table_dialog.h"
-#include "meta/win/win_dialog.h"
 #include "meta/daily_reward/daily_lottery_dialog.h"
 #include "meta/debug/debug_dialog.h"
 #include "meta/menus/setting_dialog.h"
@@ -27,6 +27,11 @@
 #include "meta/shop/net_error_dialog.h"
 #include "meta/shop/remove_ads_dialog.h"
 #include "meta/shop/shop_dialog.h"
+#include "meta/wheels/turn_table_dialog.h"
+#include "meta/win/win_dialog.h"
+#include "modes/daily/daily_dialog.h"
+#include "modes/daily/daily_invitations.h"
+#include "modes/quiz/quiz_dialogs.h"
 
 namespace Lexivo {
 namespace {
@@ -44,6 +49,8 @@ void RegisterScenes() {
   Scenes::Register("Level", BuildLevelScene);
 
   // The side modes.
+  Scenes::Register("Crossy", BuildDailyScene);
+  Scenes::Register("Quiz", BuildQuizScene);
 }
 
 void RegisterDialogs() {
@@ -76,6 +83,12 @@ void RegisterDialogs() {
   RegisterDialog("DebugDialog", BuildDebugDialog);
 
   // The side modes.
+  RegisterDialog("DailyDialog", BuildDailyDialog);
+  RegisterDialog("DailyHintsDialog", BuildDailyHintsDialog);
+  RegisterDialog("HomeDailyGuideDialog", BuildHomeDailyGuideDialog);
+  RegisterDialog("QuizPausedDialog", Quiz::BuildQuizPausedDialog);
+  RegisterDialog("QuizDefeatDialog", Quiz::BuildQuizDefeatDialog);
+  RegisterDialog("QuizWinDialog", Quiz::BuildQuizWinDialog);
 }
 
 }  // namespace

@@ -1,0 +1,113 @@
+#include "game/managers.h"
+#include "game_support/game_test.h"
+#include "modes/daily/daily_puzzle_controller.h"
+#include "modes/daily/daily_puzzle_word_content.h"
+
+namespace Lexivo {
+namespace {
+
+class DailyPuzzle : public GameTest {
+ protected:
+  void Enter() {
+    Tap("DailyButton");
+    WaitForScene("Crossy");
+    Wait(0.6);
+  }
+  void EnterWith(const Prefs::Values& prefs = {}) {
+    LaunchAt({.chapter = 7, .prefs = prefs});
+    Enter();
+  }
+  void SpellAll() {
+    for (const std::string& word : Words()) Spell(word);
+  }
+  static std::vector<std::string> Words() { return GameManager::gameDaily->CurrentLevel()->words; }
+  static DailyPuzzleWordContent& Board() { return Find<DailyPuzzleWordContent>(); }
+  static std::string Saved() { return Prefs::GetString(PlayerData::DAILY_LEVEL_BOX_PROGRESS); }
+  static int Owned() { return Coins() + GameManager::playerData->pendingCoins(); }
+};
+
+TEST_F(DailyPuzzle, AWinPaysItsCellAndItsVideoAndTheNextOpensAfterMidnight) {
+  EnterWith();
+  SpellAll();
+  const int beforeTheCalendar = Owned();
+  WaitForDialog("DailyDialog");
+  Tap("VideoButton");
+  Wait(6);
+  Tap("ContinueButton");
+  Wait(4);
+  EXPECT_EQ(Coins(), beforeTheCalendar + 50 + 100);
+  EXPECT_EQ(Saved(), "");
+
+  driver->Back();
+  WaitForScene("Home");
+  Tap("DailyButton");
+  WaitForDialog("DailyDialog");
+  EXPECT_FALSE(driver->Press("Start"));
+  driver->SetClock("2026-03-06 00:00:01");
+  Tap("Start");
+  WaitForScene("Crossy");
+  EXPECT_EQ(Find<DailyPuzzleController>().levelBean->index, 1);
+}
+
+TEST_F(DailyPuzzle, FoundAndHintedWordsComeBackAfterLeaving) {
+  EnterWith();
+  Spell("TWICE");
+  Tap("HintButton");
+  Tap("HomeButton");
+  WaitForScene("Home");
+  Enter();
+  EXPECT_EQ(Saved(), "ICE:100,TWICE:11111");
+  EXPECT_TRUE(ShowsText("1 of 6 words"));
+  EXPECT_EQ(Coins(), 380);
+}
+
+TEST_F(DailyPuzzle, LeavingAfterTheLastWordKeepsTheWinAndPaysItOnce) {
+  EnterWith();
+  SpellAll();
+  const int owned = Owned();
+  Tap("HomeButton");
+  EXPECT_FALSE(GameManager::gameScene->loadingScene());
+  Relaunch();
+  Enter();
+  WaitForDialog("DailyDialog");
+  Relaunch();
+  EXPECT_EQ(Coins(), owned + 50);
+  EXPECT_EQ(GameManager::playerData->currentDailyIndex(), 1);
+}
+
+TEST_F(DailyPuzzle, BrokenSavedEntriesAreDroppedAndNeverCount) {
+  EnterWith({{"DAILY_LEVEL_BOX_PROGRESS", "ICE:111,ICE:111,TIE,CAT:111,DOG:111,EEL:111,FOX:111,WET:1"}});
+  EXPECT_EQ(Board().answerCount, 1);
+  EXPECT_EQ(Board().words.size(), 2u);
+}
+
+TEST_F(DailyPuzzle, TheFullestBoardKeepsItsWordsApartAndInside) {
+  LaunchAt({.chapter = 7});
+  int fullest = 0;
+  for (std::size_t index = 0, most = 0; !GameManager::gameDaily->IsAllLevelPass(); ++index) {
+    if (Words().size() > most) most = Words().size(), fullest = static_cast<int>(index);
+    GameManager::playerData->setCurrentDailyIndex(static_cast<int>(index) + 1);
+  }
+  EnterWith({{"CURRENT_DAILY_INDEX", fullest}});
+  SpellAll();
+  const Rect area = Board().node().worldBounds();
+  for (const auto& word : Board().words) {
+    const Rect bounds = word->node().worldBounds();
+    EXPECT_TRUE(bounds.min.x > area.min.x - 0.01f && bounds.max.x < area.max.x + 0.01f) << word->word();
+    for (const auto& other : Board().words) {
+      const Vec2 shared = bounds.Intersection(other->node().worldBounds()).size();
+      EXPECT_TRUE(word == other || shared.x * shared.y == 0) << word->word() << " lies on " << other->word();
+    }
+  }
+}
+
+TEST_F(DailyPuzzle, APositionThatNamesNoLevelKeepsTheModeClosed) {
+  for (const int index : {-1, 46 * 8}) {
+    LaunchAt({.chapter = 7, .prefs = {{"CURRENT_DAILY_INDEX", index}}});
+    Tap("DailyButton");
+    EXPECT_TRUE(ShowsText("Wait for new levels update"));
+  }
+}
+
+}  // namespace
+}  // namespace Lexivo
