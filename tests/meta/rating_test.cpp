@@ -22,7 +22,7 @@ TEST_F(Rating, ThreeStarsLeadToFeedbackThatReachesTheServer) {
   std::promise<httplib::Params> posted;
   const testing_support::LoopbackServer server(
       [&](const httplib::Request& request, httplib::Response&) { posted.set_value(request.params); });
-  LaunchAt({});
+  LaunchAt({.chapter = 3});
   Settings::Override(fmt::format(R"({{"hosts": {{"feedback": "{}"}}}})", server.url()));
   EnterLevel(true);
   Tap("Star 3");
@@ -36,14 +36,14 @@ TEST_F(Rating, ThreeStarsLeadToFeedbackThatReachesTheServer) {
 
   auto form = posted.get_future();
   WaitUntil([&] { return form.wait_for(std::chrono::milliseconds(5)) == std::future_status::ready; }, "the post");
-  EXPECT_THAT(form.get(), testing::IsSupersetOf({testing::Pair("feedback", "  More & harder --- 2-1"),
+  EXPECT_THAT(form.get(), testing::IsSupersetOf({testing::Pair("feedback", "  More & harder --- 3-1"),
                                                  testing::Pair("star", "3")}));
   EXPECT_TRUE(GameManager::playerData->isFeedback());
   EXPECT_FALSE(GameManager::playerData->isRate());
 }
 
 TEST_F(Rating, FourStarsEndTheAskingWithoutAForm) {
-  LaunchAt({});
+  LaunchAt({.chapter = 3});
   EnterLevel(true);
   Tap("Star 4");
   Wait(1);
@@ -52,7 +52,7 @@ TEST_F(Rating, FourStarsEndTheAskingWithoutAForm) {
 }
 
 TEST_F(Rating, TheCrossAndTheBackKeyEachCountOneRefusal) {
-  LaunchAt({});
+  LaunchAt({.chapter = 3});
   EnterLevel(true);
   Tap("CloseButton");
   Relaunch();
@@ -63,7 +63,7 @@ TEST_F(Rating, TheCrossAndTheBackKeyEachCountOneRefusal) {
 }
 
 TEST_F(Rating, AnOpinionMarksTheLevelAndHidesTheButton) {
-  LaunchAt({});
+  LaunchAt({.chapter = 3});
   EnterLevel(false);
   Tap("EvaluateButton");
   WaitForDialog("EvaluateDialog");
