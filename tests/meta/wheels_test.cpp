@@ -1,0 +1,152 @@
+
+#include "meta/rewards_test.h"
+#include "meta/wheels/turn_table_button.h"
+#include "meta/wheels/turn_table_dialog.h"
+#include "services/store/iap.h"
+
+namespace Lexivo {
+namespace {
+
+using enum GameLotteryType;
+
+class Wheel : public RewardsTest {
+ protected:
+  void SetUp() override { EnterLevel({.chapter = 2, .level = 2, .coins = 250}); }
+
+  TurnTableDialog& OpenWheel() {
+    GameManager::gameDialog->Open("TurnTableDialog");
+    WaitForDialog("TurnTableDialog");
+    return Find<TurnTableDialog>();
+  }
+  void StopOn(GameLotteryType outcome) { OpenWheel().OnTurnTableFinish(outcome); }
+  static int HintedLetters() {
+    int shown = 0;
+    for (const std::string& word : GameManager::playerData->GetLvelBoxProgress()) shown += std::ranges::count(word, '1');
+    return shown;
+  }
+};
+
+// The caption of the segment under the pointer.
+std::string CaptionAtTheTop(const Node& disc) {
+  const auto height = [](const Node* segment) { return segment->Find("Text")->worldPosition().y; };
+  return std::ranges::max(disc.children(), {}, height)->Find("Text")->Get<Label>()->text();
+}
+
+TEST_F(Wheel, RestsOnTheSegmentThatItPaysAtAnyFrameRate) {
+  const std::string captions[] = {"Hint", "20", "Offer", "Hint", "100", "40"};
+  driver->SetAds(host::AdSupply::None);
+  for (const int framesPerSecond : {60, 5, 10, 15, 20, 25, 10, 5, 10, 15}) {
+    TurnTableDialog& dialog = OpenWheel();
+    Tap("Tap to Stop");
+    driver->Wait(8, framesPerSecond);
+    const GameTurnTable& wheel = *dialog.turnTable;
+    ASSERT_EQ(wheel.state(), AbsTurnTable::State::Stop) << framesPerSecond;
+    EXPECT_NE(wheel.type(), HintVideo);
+    EXPECT_EQ(CaptionAtTheTop(wheel.node()), captions[static_cast<int>(wheel.type())]);
+    dialog.Close();
+    Wait(0.5);
+  }
+}
+
+TEST_F(Wheel, ItsButtonComesAfterFiveMissesOrThreeOnceIgnored) {
+  TurnTableButton& button = Find<TurnTableButton>();
+  EXPECT_EQ(button.SetFailCount(4), 4);
+  EXPECT_EQ(button.SetFailCount(5), 0);
+  Wait(11.1);
+  EXPECT_FALSE(button.isShowing());
+  EXPECT_EQ(button.SetFailCount(3), 0);
+  Tap("TurnTableButton");
+  WaitForDialog("TurnTableDialog");
+  Wait(1);
+  EXPECT_EQ(button.SetFailCount(4), 4);
+  GameManager::playerData->setCoin(300);
+  EXPECT_EQ(button.SetFailCount(9), 9);
+}
+
+TEST_F(Wheel, AVideoMultipliesTheCoins) {
+  StopOn(Coin20);
+  Tap("Get 6X with");
+  WatchVideo();
+  WaitForCoinsToLand();
+  Wait(0.5);
+  EXPECT_EQ(Coins(), 370);
+  EXPECT_FALSE(Showing("TurnTableDialog"));
+}
+
+TEST_F(Wheel, TheBackKeyNeitherLosesNorDoublesAPrize) {
+  StopOn(Coin40);
+  driver->Back();
+  WaitForCoinsToLand();
+  EXPECT_EQ(Coins(), 290);
+
+  StopOn(Coin100);
+  Tap("CloseButton");
+  driver->Back();
+  WaitForCoinsToLand();
+  EXPECT_EQ(Coins(), 390);
+}
+
+TEST_F(Wheel, HintsAreGivenAfterItHasClosedButNotForAFailedVideo) {
+  StopOn(Hint);
+  Tap("Claim");
+  Wait(2);
+  EXPECT_EQ(HintedLetters(), 1);
+
+  StopOn(HintVideo);
+  Tap("Claim");
+  WatchVideo();
+  Wait(2);
+  EXPECT_EQ(HintedLetters(), 2);
+
+  driver->SetAds(host::AdSupply::Fail);
+  StopOn(HintVideo);
+  Tap("Claim");
+  Wait(2);
+  EXPECT_EQ(HintedLetters(), 2);
+  EXPECT_EQ(Coins(), 250);
+}
+
+TEST_F(Wheel, TheOfferCanBeRetriedAndPaysOnce) {
+  StopOn(Recharge);
+  driver->SetNetwork(false);
+  Tap("$0.99");
+  WaitForDialog("NetErrorDialog");
+  driver->SetNetwork(true);
+  Tap("Retry");
+  Tap("$0.99");
+  Tap("BuyButton");
+  WaitForCoinsToLand();
+  EXPECT_FALSE(Showing("TurnTableDialog"));
+  OpenWheel();
+  Relaunch();
+  EXPECT_EQ(Coins(), 730);
+  EXPECT_TRUE(GameManager::playerData->isBuyAnyItem());
+}
+
+TEST_F(Wheel, TheOfferIgnoresOtherProducts) {
+  StopOn(Recharge);
+  GameManager::iap->BuyProductID("coins_240_usd_0_99");
+  Tap("BuyButton");
+  Wait(3);
+  EXPECT_TRUE(Showing("TurnTableDialog"));
+  EXPECT_LT(Coins(), 730);
+}
+
+TEST(WheelOdds, AreAsPromised) {
+  std::map<WinLotteryType, int> afterLevel;
+  std::map<GameLotteryType, int> inLevel;
+  for (int draw = 1; draw <= 100; ++draw) {
+    ++afterLevel[WinTurnTable::OutcomeOf((static_cast<float>(draw) - 0.5f) / 100)];
+    ++inLevel[GameTurnTable::OutcomeOf(draw)];
+  }
+  const auto shares = [](const auto& counts) {
+    std::vector<int> inSegmentOrder;
+    for (const auto& [outcome, count] : counts) inSegmentOrder.push_back(count);
+    return inSegmentOrder;
+  };
+  EXPECT_THAT(shares(afterLevel), testing::ElementsAre(10, 30, 20, 8, 2, 30));
+  EXPECT_THAT(shares(inLevel), testing::ElementsAre(5, 25, 20, 25, 5, 20));
+}
+
+}  // namespace
+}  // namespace Lexivo
