@@ -72,9 +72,9 @@ TEST_F(CoinRewards, AWiredButtonClicksAndPaysOnce) {
   Piece<Button> button = kit::MainButton(Sheet(), "Take");
   GameButtonUtil::AddGainCoinListener(button, 30, "test", button, Note("tap"), Note("landed"));
   Tap("Take");
-  EXPECT_THAT(driver->TakeSounds(), Contains("button"));
   driver->Tap(Driver::CenterOf(button));
   WaitForCoinsToLand();
+  EXPECT_THAT(driver->TakeSounds(), Contains("button").Times(1));
   EXPECT_THAT(steps, ElementsAre("tap", "landed"));
   EXPECT_EQ(Coins(), 530);
 }

@@ -30,11 +30,11 @@ class LevelComplete : public RewardsTest {
 TEST_F(LevelComplete, TheFirstLevelSpinsForFreeAndPaysWhatItShows) {
   EnterLevel({.chapter = 1, .level = 1});
   driver->SetAds(host::AdSupply::None);
-  Spell("GOD");
-  Wait(2);
-  Spell("DOG");
-  WaitUntil([&] { return Showing("WinDialog") || (driver->Press("Continue") && false); }, "the dialog");
-  Wait(0.5);
+  for (const std::string& word : GameManager::gameLevel->CurrentLevel()->answerList()) {
+    Wait(2);
+    Spell(word);
+  }
+  WaitForDialog("WinDialog");
   EXPECT_EQ(Frontier(), std::pair(1, 2));
   EXPECT_THAT(GameManager::playerData->GetLvelBoxProgress(), testing::IsEmpty());
   driver->Back();

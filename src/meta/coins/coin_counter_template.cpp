@@ -12,6 +12,8 @@ kit::CoinCounterParts AddCoinCounter(Node& screen, CounterUse use) {
   if (use == CounterUse::ShowsOnly) {
     counter.button->setEnabled(false);
     counter.plus.Inactive();
+    // Opaque, for it may lie over a dimmed scene's own counter.
+    kit::Picture(*counter.button->face, "pill", kit::kNight).Stretch(26, 13, 0, 13).node().setSiblingIndex(0);
     counter.amount.Stretch(102, 20, 30, 20);
   }
   return counter;

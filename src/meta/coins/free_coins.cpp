@@ -4,7 +4,9 @@
 
 #include "framework/platform/ez_analytics.h"
 #include "game/managers.h"
+#include "game/play/game_controller.h"
 #include "meta/coins/coin_reward.h"
+#include "modes/daily/daily_puzzle_controller.h"
 
 namespace Lexivo::FreeCoins {
 namespace {
@@ -15,8 +17,8 @@ constexpr int kLossPerDay = 4;
 constexpr int kDaysOfLoss = (kFullAmount - kLeastAmount) / kLossPerDay;
 
 bool SceneHasShop() {
-  const std::string& scene = GameManager::gameScene->currentSceneName();
-  return scene == "Game" || scene == "DailyPuzzle" || scene == "Challenge";
+  return GameController::GetInstance() || DailyPuzzleController::GetInstance() ||
+         GameManager::gameScene->currentSceneName() == "Challenge";
 }
 
 }  // namespace

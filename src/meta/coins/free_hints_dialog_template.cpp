@@ -9,7 +9,7 @@ void BuildFreeHintsDialog(Node& root) {
   auto& dialog = root.Add<FreeHintsDialog>();
   dialog.doAnimation = true;
   dialog.coinText = AddPrizeDisplay(card.Child("Prize").At(0, 170), "coins", "");
-  kit::Body(card, "Watch a video to earn these coins.", {.color = kit::kSoftInk}).Size(740, 70).At(0, -225);
+  kit::Body(card, "Watch a video to earn them.", {.color = kit::kSoftInk}).Size(740, 70).At(0, -225);
   kit::MainButton(card, "Watch", {.width = 480, .video = true}).At(0, -390)->onClick.Subscribe(dialog, [&dialog] {
     dialog.Watch();
   });

@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "framework/platform/ez_analytics.h"
-#include "framework/platform/ez_device.h"
 #include "game/grid/word_content.h"
 #include "game/managers.h"
 #include "game/play/game_controller.h"
 #include "meta/coins/game_button_util.h"
 #include "meta/coins/rewarded_video.h"
 #include "meta/shop/net_error_dialog.h"
+#include "meta/shop/purchases.h"
 #include "services/store/iap.h"
 
 namespace Lexivo {
@@ -28,8 +28,9 @@ struct OutcomeNames {
   const char* label;
 };
 // In the order of the segments.
-constexpr OutcomeNames kNames[] = {{"Hint", "hint_1"},         {"Coin20", "diamonds_20"},   {"Recharge", "diamonds_480"},
-                                   {"HintVideo", "hint_ad_1"}, {"Coin100", "diamonds_100"}, {"Coin40", "diamonds_40"}};
+constexpr OutcomeNames kNames[] = {{"Hint", "hint_1"},           {"Coin20", "diamonds_20"},
+                                   {"Recharge", "diamonds_480"}, {"HintVideo", "hint_ad_1"},
+                                   {"Coin100", "diamonds_100"},  {"Coin40", "diamonds_40"}};
 
 const OutcomeNames& NamesOf(Outcome outcome) { return kNames[static_cast<int>(outcome)]; }
 
@@ -66,11 +67,7 @@ void TurnTableDialog::WhenActivated() {
   }
 }
 
-void TurnTableDialog::WhenDeactivated() {
-  if (!GameManager::iap) return;
-  GameManager::iap->onPurchaseSuccess.Unsubscribe(*this);
-  GameManager::iap->onPurchaseFailed.Unsubscribe(*this);
-}
+void TurnTableDialog::WhenDeactivated() { Purchases::StopListening(*this); }
 
 void TurnTableDialog::WhenStarted() {
   turnTable->onFinish = [this](Outcome outcome) { OnTurnTableFinish(outcome); };
@@ -147,8 +144,8 @@ void TurnTableDialog::HintVideo() {
 void TurnTableDialog::Recharge() {
   ShowResult(*rechargePanel, [this] { ClaimRecharge(); });
   resultRecharge->setActive(true);
-  const Product* offer = GameManager::iap->FindProduct(kOfferId);
-  claimText->setText(offer && !offer->localizedPriceString.empty() ? offer->localizedPriceString : "Buy");
+  claimText->setText("Buy");
+  Purchases::ShowPrice(*claimText, kOfferId);
 }
 
 void TurnTableDialog::ClaimHint() {
@@ -168,14 +165,19 @@ void TurnTableDialog::ClaimHintVideo() {
 }
 
 void TurnTableDialog::ClaimRecharge() {
-  if (EzNetwork::IsNetworkAvailable() && GameManager::iap->BuyProductID(kOfferId)) {
+  if (Purchases::Begin(kOfferId)) {
     mask->setActive(true);
     waitingPanel->setActive(true);
     return;
   }
   const Ref self = *this;
-  GameManager::gameDialog->Open<NetErrorDialog>("NetErrorDialog")
-      ->SetAction([self] { self ? self->OnNetErrorRetry() : void(); }, [self] { self ? self->OnNetErrorClose() : void(); });
+  const Action retry = [self] {
+    if (self) self->OnNetErrorRetry();
+  };
+  const Action close = [self] {
+    if (self) self->OnNetErrorClose();
+  };
+  GameManager::gameDialog->Open<NetErrorDialog>("NetErrorDialog")->SetAction(retry, close);
 }
 
 void TurnTableDialog::OnNetErrorRetry() {

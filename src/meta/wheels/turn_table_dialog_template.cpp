@@ -11,7 +11,7 @@ constexpr float kButtonY = -390;
 // A card that takes the wheel's place.
 Node& AddPrizeCard(Node& content, std::string name) {
   Node& card = kit::Card(content, 860, 1060).Named(std::move(name)).Inactive();
-  kit::Ribbon(card, "Your Prize", 1000).Anchor(kTop).At(0, -10);
+  kit::Ribbon(card, "Lucky Wheel", 1000).Anchor(kTop).At(0, -10);
   return card;
 }
 
@@ -51,7 +51,7 @@ Node& AddResult(Node& card, std::string name, std::string_view icon, std::string
 }
 
 void AddWaitingPanel(TurnTableDialog& dialog, Node& card) {
-  dialog.mask = kit::CatchTouches(kit::Picture(card, "rounded", kit::kNight.WithAlpha(0.88f)).Stretch(40, 120, 40, 40));
+  dialog.mask = kit::CatchTouches(kit::Picture(card, "rounded", kit::kNight.WithAlpha(0.97f)).Stretch(40, 120, 40, 40));
   Node& waiting = card.Child("WaitingPanel");
   dialog.waitingPanel = waiting;
   kit::Rays(waiting, 520).At(0, 60);
@@ -63,9 +63,10 @@ void AddResultPanel(TurnTableDialog& dialog, Node& content) {
   Node& card = AddPrizeCard(content, "ResultPanel");
   dialog.resultPanel = card;
   dialog.hintPanel = AddResult(card, "HintPanel", "bulb", "Free Hint", "It shows you one letter.");
-  dialog.hintVideoPanel = AddResult(card, "HintVideoPanel", "bulb", "Free Hint", "Watch a video to see one letter.");
-  dialog.rechargePanel = AddResult(card, "RechargePanel", "coin_chest",
-                                   std::to_string(dialog.rechargeCoinCount) + " Coins", "Yours to buy at a special price.");
+  dialog.hintVideoPanel = AddResult(card, "HintVideoPanel", "bulb", "Free Hint", "Yours for watching a video.");
+  dialog.rechargePanel =
+      AddResult(card, "RechargePanel", "coin_chest", std::to_string(dialog.rechargeCoinCount) + " Coins",
+                "Yours to buy at a special price.");
 
   Piece<Button> claim = kit::MainButton(card, "Claim", {.width = 540}).At(0, kButtonY);
   dialog.claimButton = claim;

@@ -12,7 +12,7 @@ constexpr float kCardHeight = 1080;
 constexpr float kRibbonWidth = 1040;
 constexpr float kButtonY = -190;
 constexpr float kNoThanksY = -380;
-constexpr Vec2 kGiftPlace{0, -150};
+constexpr Vec2 kGiftPlace{0, -165};
 
 void BuildLevelItem(Node& root) {
   auto& cell = root.Size(84).Add<WinDialogLevelItem>();
@@ -60,9 +60,9 @@ void AddChoices(WinDialog& dialog, Node& card) {
 
   Node& offer = panel.Child("WheelOffer").At(0, kButtonY).Inactive();
   offer.Add<ItemBreatheBeat>().to = 1.04f;
-  Piece<Button> spin = kit::MainButton(offer, "Spin the Wheel", {.width = 690, .height = 160, .icon = "prize_wheel"});
+  Piece<Button> spin = kit::MainButton(offer, "Spin the Wheel", {.width = 720, .height = 160, .icon = "prize_wheel"});
   dialog.levelpassVideoButton_A = spin;
-  dialog.videoImageObject = kit::Icon(*spin->face, "video", 92).Anchor(kTopRight).At(-44, -6);
+  dialog.videoImageObject = kit::Icon(*spin->face, "video", 92).Anchor(kTopRight).At(-40, 4);
   dialog.levelpassNoThanksButton_A = kit::TextButton(panel, "No, thanks").At(0, kNoThanksY).Inactive();
   dialog.tapButton_A = kit::MainButton(panel, "Next Level", {.width = 620, .height = 160}).At(0, kButtonY).Inactive();
 
