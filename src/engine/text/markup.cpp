@@ -7,8 +7,9 @@
 namespace engine {
 namespace {
 
-// "#RRGGBB" or "#RRGGBBAA".
+// "#RRGGBB", "#RRGGBBAA" or "green".
 std::optional<Color> ParseColor(std::string_view text) {
+  if (text == "green") return Color::Hex(0x008000);
   const bool hasAlpha = text.size() == 9;
   if (!text.starts_with('#') || (text.size() != 7 && !hasAlpha)) return std::nullopt;
   std::uint32_t value = 0;

@@ -21,6 +21,7 @@ void BuildLetterBox(Node& root) {
   Node& content = root.Child("Content").Stretch();
   box.contentTransform = content;
   kit::Picture(content, "cell_empty");
+  box.spotlight = kit::Picture(content, "cell_gold").Named("Spotlight").Size(98).Inactive();
   box.crossTransform = kit::Picture(content, "cross").Named("Cross").Inactive();
   // The face comes to rest a tenth larger, at which it covers the empty cell.
   box.blockTransform = kit::Picture(content, "cell_filled").Named("Block").Size(96).Inactive();

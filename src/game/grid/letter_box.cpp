@@ -9,7 +9,9 @@ constexpr int kFirstPoolSize = 10;
 constexpr float kShownScale = 1.1f;
 }  // namespace
 
-HintEffect& HintEffect::Create(Node& parent, const Template<HintEffect>& from) { return TakeFromPool(parent, from, kFirstPoolSize); }
+HintEffect& HintEffect::Create(Node& parent, const Template<HintEffect>& from) {
+  return TakeFromPool(parent, from, kFirstPoolSize);
+}
 
 void HintEffect::Play(Vec3 start, Vec3 end, float time, float delay, Action onComplete) {
   node().setWorldPosition(start);
@@ -45,7 +47,10 @@ void LetterBox::PlayShow() {
   // The face grows and settles at the same pace.
   const float pace = time / (1 + 2 * scale);
   const Animate face(*this, blockTransform);
-  Sequence(*this).Wait(isBonus_ ? bonusTime : 0).Append(face.Scale(1 + scale, (1 + scale) * pace)).Append(face.Scale(kShownScale, scale * pace));
+  Sequence(*this)
+      .Wait(isBonus_ ? bonusTime : 0)
+      .Append(face.Scale(1 + scale, (1 + scale) * pace))
+      .Append(face.Scale(kShownScale, scale * pace));
 }
 
 void LetterBox::Hide() {
@@ -58,6 +63,7 @@ void LetterBox::Hide() {
 
 void LetterBox::OnRecycle() {
   node().Size(kSide).Scaled(1);
+  spotlight->setActive(false);
   Hide();
 }
 

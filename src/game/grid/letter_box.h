@@ -44,6 +44,7 @@ class LetterBox : public RecyclableItem {
   Ref<Node> contentTransform;
   Ref<Node> blockTransform;
   Ref<Node> crossTransform;
+  Ref<Node> spotlight;  // Marks the empty cell while a guide points at it.
 
  private:
   void WhenActivated() override;

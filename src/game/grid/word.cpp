@@ -57,7 +57,8 @@ void Word::setSize(float height) { node().Scaled(height / node().size().y); }
 Vec3 Word::centerPosition() {
   if (!centerPosition_) {
     centerPosition_ = Vec3(0);
-    for (const auto& box : letterBoxes) *centerPosition_ += box->contentPosition() / static_cast<float>(letterBoxes.size());
+    for (const auto& box : letterBoxes)
+      *centerPosition_ += box->contentPosition() / static_cast<float>(letterBoxes.size());
   }
   return *centerPosition_;
 }
@@ -67,12 +68,14 @@ void Word::Answer() {
 }
 
 int Word::GetHintBoxIndex() const {
-  return static_cast<int>(std::ranges::find_if(letterBoxes, [](const auto& box) { return !box->isShow; }) - letterBoxes.begin());
+  return static_cast<int>(std::ranges::find_if(letterBoxes, [](const auto& box) { return !box->isShow; }) -
+                          letterBoxes.begin());
 }
 
 Vec3 Word::GetHintBoxPosition() const {
   const int index = GetHintBoxIndex();
-  return index < std::ssize(letterBoxes) ? RectTransformExtension::GetCenterPosition(letterBoxes[index]->node()) : Vec3(0);
+  return index < std::ssize(letterBoxes) ? RectTransformExtension::GetCenterPosition(letterBoxes[index]->node())
+                                         : Vec3(0);
 }
 
 void Word::ShowHint(Vec3 start, Vec3 end, float time, float delay) {
@@ -97,7 +100,8 @@ void Word::SetProgress(const std::optional<std::string>& progress) {
     return AnswerIfAllShown();
   }
   if (progress) {
-    Console::Warning("Word set progress error, progress length not match, progress.Length : {}, count :{}", progress->size(), letterBoxes.size());
+    Console::Warning("Word set progress error, progress length not match, progress.Length : {}, count :{}",
+                     progress->size(), letterBoxes.size());
   } else {
     Console::Warning("Word set progress error, progress str is null");
   }
@@ -106,7 +110,10 @@ void Word::SetProgress(const std::optional<std::string>& progress) {
 }
 
 void Word::ChangeToGuideCanvas() {
-  for (const auto& box : letterBoxes) SceneObjectExtension::ChangeCanvasSorting(box->node(), "Dialog", kLiftedOrder);
+  for (const auto& box : letterBoxes) {
+    SceneObjectExtension::ChangeCanvasSorting(box->node(), "Dialog", kLiftedOrder);
+    box->spotlight->setActive(true);
+  }
 }
 
 void Word::DestroyBoxes() {

@@ -32,8 +32,8 @@ void BuildGuideDialog(Node& root) {
   kit::CatchTouches(root.Child("CoverRight").Anchor(kBottom, kTopRight).Margins(350, 0, 0, 0));
 
   Node& fit = root.Child("FitPanel").Anchor(kBottom, kTop).Margins(0, 0, 0, kWheelTopHeight);
-  Node& card = kit::Card(fit, 960, 230).Named("Content").At(0, 190);
-  dialog.contextText = kit::Body(card, "", {.size = 56}).Stretch(60, 36, 60, 40);
+  Node& card = kit::Card(fit, 960, 210).Named("Content").At(0, 150);
+  dialog.contextText = kit::Body(card, "", {.size = 56}).Stretch(60, 30, 60, 34);
 }
 
 void BuildHintClickGuideDialog(Node& root) {
@@ -43,7 +43,9 @@ void BuildHintClickGuideDialog(Node& root) {
   root.Get<Canvas>()->SetSorting("Dialog", kGuideOrder);
   AddCornerNote(sheet, -1, "Shuffle", "See the letters in a new order. It is free.");
   AddCornerNote(sheet, 1, "Hint", "Stuck? Spend coins to show a letter.");
-  kit::MainButton(sheet, "Got It", {.width = 440}).Anchor(kBottom).At(0, 900)->onClick.Subscribe(dialog, [&dialog] { dialog.Close(); });
+  kit::MainButton(sheet, "Got It", {.width = 440}).Anchor(kBottom).At(0, 900)->onClick.Subscribe(dialog, [&dialog] {
+    dialog.Close();
+  });
 }
 
 void BuildHelpDialog(Node& root) {
@@ -51,7 +53,8 @@ void BuildHelpDialog(Node& root) {
   dialog.doAnimation = true;
   dialog.cancelByClickBlank = true;
   Node& card = kit::DialogCard(root, {.title = "How to Play", .width = 900, .height = 1240});
-  kit::Body(card, "Swipe across the letters to build a word. Find every word on the board to finish the level.").At(0, 400);
+  kit::Body(card, "Swipe across the letters to build a word. Find every word on the board to finish the level.")
+      .At(0, 400);
 
   Node& stage = kit::Picture(card, "panel_night").Size(780, 420).At(0, 70);
   dialog.lineRenderer = AddTrail(stage, "Line");
@@ -68,7 +71,9 @@ void BuildHelpDialog(Node& root) {
   dialog.handTransform = AddHand(stage).At(kTiles[0].second.x, kTiles[0].second.y).Scaled(0.8f);
 
   kit::Icon(card, "jar_full", 110).At(-320, -250);
-  kit::Body(card, "Other real words fill the jar and earn you coins.", {.size = 42, .align = kLeft}).Size(620, 130).At(70, -250);
+  kit::Body(card, "Other real words fill the jar and earn you coins.", {.size = 42, .align = kLeft})
+      .Size(620, 130)
+      .At(70, -250);
   const Action close = [&dialog] { dialog.Close(); };
   kit::MainButton(card, "Got It").At(0, -460)->onClick.Subscribe(dialog, close);
   kit::CloseButton(card)->onClick.Subscribe(dialog, close);
