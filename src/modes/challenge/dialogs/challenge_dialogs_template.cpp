@@ -45,7 +45,7 @@ Node& Invitation(Node& card, std::string_view picture, std::string name, std::st
 void BuildChallengeCloseDialog(Node& root) {
   auto& dialog = AddPoppingDialog<ChallengeCloseDialog>(root);
   Node& card = kit::DialogCard(root, {.title = "Leave Challenge?", .height = 960});
-  kit::Icon(card, "four_pictures", 220).At(0, 230);
+  kit::Icon(card, "mode_challenge", 220).At(0, 230);
   kit::Body(card, "If you leave now, this challenge starts over next time.").At(0, 20);
   CloseOn(kit::MainButton(card, "Keep Playing").At(0, -160), dialog);
   kit::SecondButton(card, "Leave", {.height = 130}).At(0, -335)->onClick.Subscribe(dialog, [&dialog] { dialog.OnSkipClick(); });
@@ -89,9 +89,9 @@ void BuildChallengeWinDialog(Node& root) {
 void BuildChallengeHintsDialog(Node& root) {
   auto& dialog = AddPoppingDialog<ChallengeHintsDialog>(root);
   Node& card = kit::DialogCard(root, {.title = "Try Something New", .height = 1040});
-  dialog.pic4Panel = Invitation(card, "four_pictures", "Picture Challenge", "Find the word that four pictures share, and win coins.");
-  dialog.quizPanel = Invitation(card, "book", "Bible Quiz", "How well do you know the Bible? Answer and win coins.");
-  dialog.snakePanel = Invitation(card, "dove", "Verse Snake", "Gather a verse word by word, and win coins.");
+  dialog.pic4Panel = Invitation(card, "mode_challenge", "Four Pictures", "Find the word that four pictures share, and win coins.");
+  dialog.quizPanel = Invitation(card, "mode_quiz", "Bible Quiz", "How well do you know the Bible? Answer and win coins.");
+  dialog.snakePanel = Invitation(card, "mode_snake", "Verse Snake", "Gather a verse word by word, and win coins.");
   kit::MainButton(card, "Play Now").At(0, -250)->onClick.Subscribe(dialog, [&dialog] { dialog.OnAcceptClick(); });
   kit::TextButton(card, "Maybe later").At(0, -405)->onClick.Subscribe(dialog, [&dialog] { dialog.OnRefuseClick(); });
 }
