@@ -2,6 +2,7 @@
 
 #include "app/scenes/daily_scene_template.h"
 #include "app/scenes/game_scene_template.h"
+#include "app/scenes/challenge_scene_template.h"
 #include "app/scenes/home_scene_template.h"
 #include "app/scenes/level_scene_template.h"
 #include "game/side_modes/modle_dialog.h"
@@ -18,6 +19,10 @@
 #include "meta/agreement/user_agreement_dialog.h"
 #include "meta/coins/coin_animation_dialog.h"
 #include "meta/coins/free_hints_dialog.h"
+#include "meta/wheels/turn_table_dialog.h"
+#include "meta/win/win_dialog.h"
+#include "modes/challenge/dialogs/challenge_dialogs.h"
+#include "modes/challenge/dialogs/challenge_guide_dialog.h"
 #include "meta/daily_reward/daily_lottery_dialog.h"
 #include "meta/debug/debug_dialog.h"
 #include "meta/menus/setting_dialog.h"
@@ -51,6 +56,7 @@ void RegisterScenes() {
   // The side modes.
   Scenes::Register("Crossy", BuildDailyScene);
   Scenes::Register("Quiz", BuildQuizScene);
+  Scenes::Register("Challenge", BuildChallengeScene);
 }
 
 void RegisterDialogs() {
@@ -89,6 +95,12 @@ void RegisterDialogs() {
   RegisterDialog("QuizPausedDialog", Quiz::BuildQuizPausedDialog);
   RegisterDialog("QuizDefeatDialog", Quiz::BuildQuizDefeatDialog);
   RegisterDialog("QuizWinDialog", Quiz::BuildQuizWinDialog);
+  RegisterDialog("ChallengeCloseDialog", BuildChallengeCloseDialog);
+  RegisterDialog("ChallengeDeleteDialog", BuildChallengeDeleteDialog);
+  RegisterDialog("ChallengeGuideDialog", BuildChallengeGuideDialog);
+  RegisterDialog("ChallengeQuizGuideDialog", BuildChallengeQuizGuideDialog);
+  RegisterDialog("ChallengeWinDialog", BuildChallengeWinDialog);
+  RegisterDialog("ChallengeHintsDialog", BuildChallengeHintsDialog);
 }
 
 }  // namespace
