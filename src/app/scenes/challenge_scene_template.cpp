@@ -36,7 +36,10 @@ ProgressBar& AddStageProgress(Node& screen) {
 void AddAids(ChallengeBottomContent& bottom) {
   Node& aids = bottom.node().Child("Aids").Anchor({0.5f, 0.145f});
   AddDeleteButton(aids).At(-130, 0)->onClick.Subscribe(bottom, [&bottom] { bottom.OnDeleteClick(); });
-  AddHintButton(aids).Anchor(kCenter).At(130, 0)->onClick.Subscribe(bottom, [&bottom] { bottom.OnHintClick(); });
+  AddHintButton(aids).Anchor(kCenter).At(130, 0)->onClick.Subscribe(bottom, [&bottom] {
+    kit::OnClick()();
+    bottom.OnHintClick();
+  });
 }
 
 ChallengeBottomContent& AddStages(Node& screen, Node& closeButton) {

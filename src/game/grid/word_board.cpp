@@ -6,6 +6,7 @@
 #include "framework/pool/mono_pool_manager.h"
 #include "game/hints/combo.h"
 #include "game/hints/hint_button.h"
+#include "game/hints/aid_payment.h"
 #include "game/managers.h"
 #include "meta/coins/coin_reward.h"
 
@@ -68,11 +69,8 @@ Word* WordBoard::FirstUnansweredWord() const {
 }
 
 std::optional<int> WordBoard::PayForHint() {
-  PlayerData& player = *GameManager::playerData;
-  const int price = GameManager::gameConfig->hintCost / (player.IsHintCostHavle() ? 2 : 1);
-  if (player.CostCoins(price, "tips")) return price;
-  GameManager::gameDialog->Open("ShopDialog");
-  return std::nullopt;
+  const int price = HintPrice();
+  return PayOrOpenShop(price, "tips") ? std::optional(price) : std::nullopt;
 }
 
 void WordBoard::FlyHintTo(Word& word, float delay) {

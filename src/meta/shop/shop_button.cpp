@@ -4,13 +4,15 @@
 #include "framework/platform/ez_analytics.h"
 #include "game/managers.h"
 #include "game/play/game_controller.h"
+#include "modes/challenge/challenge_controller.h"
 
 namespace Lexivo {
 namespace {
 
 bool LevelIsComplete() {
   const GameController* game = GameController::GetInstance();
-  return game && game->isGameComplete;
+  const ChallengeController* challenge = ChallengeController::GetInstance();
+  return (game && game->isGameComplete) || (challenge && challenge->isGameComplete());
 }
 
 void OpenShop() {

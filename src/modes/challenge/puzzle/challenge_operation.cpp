@@ -5,6 +5,7 @@
 #include "framework/collections/ez_collections.h"
 #include "framework/platform/ez_device.h"
 #include "framework/pool/mono_pool_manager.h"
+#include "game/hints/aid_payment.h"
 #include "game/managers.h"
 #include "modes/challenge/dialogs/challenge_dialogs.h"
 #include "modes/challenge/puzzle/challenge_widgets.h"
@@ -21,12 +22,6 @@ bool Strike(std::string& letters, char letter) {
   const size_t at = letters.find(letter);
   if (at != std::string::npos) letters.erase(at, 1);
   return at != std::string::npos;
-}
-
-bool PayOrOpenShop(int cost, std::string_view purpose) {
-  if (GameManager::playerData->CostCoins(cost, purpose)) return true;
-  GameManager::gameDialog->Open("ShopDialog");
-  return false;
 }
 
 }  // namespace
@@ -141,8 +136,7 @@ void ChallengeOperation::HintClick() {
   const int target = GetRandomIndex();
   if (target < 0) return UpdateBoxStatus(false);
   OnHint();
-  const int cost = GameManager::gameConfig->hintCost / (GameManager::playerData->IsHintCostHavle() ? 2 : 1);
-  if (!PayOrOpenShop(cost, "challenge_tips")) return;
+  if (!PayOrOpenShop(HintPrice(), "challenge_tips")) return;
   dealing_ = true;
   Reveal(*letterBoxes[target]);
   UpdateBoxStatus(false);
