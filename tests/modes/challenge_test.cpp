@@ -18,7 +18,8 @@ using testing::IsEmpty;
 // A picture stage with letters of the test's choosing.
 class MadeUpStage : public ChallengeOperation {
  public:
-  MadeUpStage(const ChallengeOperation& original, std::string pool, std::string solution) : ChallengeOperation(original) {
+  MadeUpStage(const ChallengeOperation& original, std::string pool, std::string solution)
+      : ChallengeOperation(original) {
     word = std::move(pool);
     answer = std::move(solution);
   }
@@ -174,6 +175,7 @@ TEST_F(Challenge, APaidDeleteRemovesEvenALoneDecoy) {
 
 TEST_F(Challenge, TheFirstDeleteIsExplainedAndAidsNeedCoins) {
   Open(1, 130);
+  driver->SetAds(host::AdSupply::None);  // Or leaving the shop would offer a video.
   Tap("DeleteButton");
   WaitForDialog("ChallengeDeleteDialog");
   EXPECT_EQ(Coins(), 130);
@@ -197,9 +199,11 @@ TEST_F(Challenge, TheInvitationLeadsFromALevelAndBack) {
   Tap("Play");
   WaitForScene("Game");
   GameManager::gameDialog->Open("ChallengeHintsDialog");
+  WaitForDialog("ChallengeHintsDialog");
   Tap("Play Now");
   WaitForScene("Challenge");
   Tap("LeaveButton");
+  WaitForDialog("ChallengeCloseDialog");
   Tap("Leave");
   WaitForScene("Game");
 
@@ -217,27 +221,9 @@ TEST_F(Challenge, AVerseIsBlankedWhereverItsAnswerStands) {
   EXPECT_EQ(blanked("Word", "the Word, a word, the Word"), "the ____, a word, the ____");
   EXPECT_EQ(blanked("lamp", "a light"), "");
   EXPECT_EQ(blanked("", "a light"), "");
-  EXPECT_THAT(driver->TakeErrors(),
-              ElementsAre(HasSubstr("[7] \"a light\" not contains \"lamp\""), HasSubstr("[7] bible or anser is empty")));
+  EXPECT_THAT(driver->TakeErrors(), ElementsAre(HasSubstr("[7] \"a light\" not contains \"lamp\""),
+                                                HasSubstr("[7] bible or anser is empty")));
 }
 
-// TEMP
-TEST_F(Challenge, All) {
-  Open(0);
-  for (int i = 0; i < 60; ++i) {
-    Player().Solve();
-    Tap("No, thanks");
-    WaitUntil([] { return GameManager::gameScene->loadingScene(); }, "curtain");
-    WaitForScene(i == 59 ? "Home" : "Challenge");
-  }
-  EXPECT_EQ(Coins(), 6500);
-}
-TEST_F(Challenge, Shots) {
-  LaunchWith(1);
-  GameManager::gameDialog->Open("ChallengeHintsDialog");
-  Wait(1);
-  driver->Shot("/tmp/ch/inv.png");
-}
-// END
 }  // namespace
 }  // namespace Lexivo

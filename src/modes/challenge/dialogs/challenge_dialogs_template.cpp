@@ -1,5 +1,6 @@
 #include "kit/kit.h"
 #include "meta/coins/gain_coin_button.h"
+#include "meta/coins/prize_display.h"
 #include "modes/challenge/dialogs/challenge_dialogs.h"
 #include "modes/common/round_offers.h"
 
@@ -48,7 +49,9 @@ void BuildChallengeCloseDialog(Node& root) {
   kit::Icon(card, "mode_challenge", 220).At(0, 230);
   kit::Body(card, "If you leave now, this challenge starts over next time.").At(0, 20);
   CloseOn(kit::MainButton(card, "Keep Playing").At(0, -160), dialog);
-  kit::SecondButton(card, "Leave", {.height = 130}).At(0, -335)->onClick.Subscribe(dialog, [&dialog] { dialog.OnSkipClick(); });
+  kit::SecondButton(card, "Leave", {.height = 130}).At(0, -335)->onClick.Subscribe(dialog, [&dialog] {
+    dialog.OnSkipClick();
+  });
   CloseOn(kit::CloseButton(card), dialog);
 }
 
@@ -68,11 +71,8 @@ void BuildChallengeDeleteDialog(Node& root) {
 void BuildChallengeWinDialog(Node& root) {
   auto& dialog = AddPoppingDialog<ChallengeWinDialog>(root);
   dialog.cancelByBack = false;
-  Node& card = kit::DialogCard(root, {.title = "Challenge Won", .height = 960, .rays = true});
-  kit::Glow(card, 520).At(0, 210);
-  kit::Icon(card, "coins", 300).At(0, 210);
-  kit::Twinkles(card, 600, 300).At(0, 210);
-  dialog.rewardText = kit::Number(kit::Branches(card, 320).At(0, -5), "", {.size = 104, .color = kit::kDeepGold}).Size(300, 130);
+  Node& card = kit::DialogCard(root, {.title = "Challenge Won", .height = 1080, .rays = true});
+  dialog.rewardText = AddPrizeDisplay(card.Child("Prize").At(0, 190), "coins", "");
 
   const RewardOffer offer = AddRewardOffer(card, "challenge", "bible_challenge");
   dialog.doubleButton = offer.getCoinVideoButton;
@@ -89,8 +89,10 @@ void BuildChallengeWinDialog(Node& root) {
 void BuildChallengeHintsDialog(Node& root) {
   auto& dialog = AddPoppingDialog<ChallengeHintsDialog>(root);
   Node& card = kit::DialogCard(root, {.title = "Try Something New", .height = 1040});
-  dialog.pic4Panel = Invitation(card, "mode_challenge", "Four Pictures", "Find the word that four pictures share, and win coins.");
-  dialog.quizPanel = Invitation(card, "mode_quiz", "Bible Quiz", "How well do you know the Bible? Answer and win coins.");
+  dialog.pic4Panel =
+      Invitation(card, "mode_challenge", "Four Pictures", "Find the word that four pictures share, and win coins.");
+  dialog.quizPanel =
+      Invitation(card, "mode_quiz", "Bible Quiz", "How well do you know the Bible? Answer and win coins.");
   dialog.snakePanel = Invitation(card, "mode_snake", "Verse Snake", "Gather a verse word by word, and win coins.");
   kit::MainButton(card, "Play Now").At(0, -250)->onClick.Subscribe(dialog, [&dialog] { dialog.OnAcceptClick(); });
   kit::TextButton(card, "Maybe later").At(0, -405)->onClick.Subscribe(dialog, [&dialog] { dialog.OnRefuseClick(); });

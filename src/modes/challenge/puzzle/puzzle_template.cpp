@@ -17,8 +17,8 @@ constexpr int kPoolRows = 2;
 
 void BuildRunningLight(Node& root) {
   root.Add<MoveEffect>().offset = {0, 2, 0};
-  kit::Icon(root, "glow", 84);
-  kit::Icon(root, "sparkle", 50);
+  kit::Icon(root, "glow", 64);
+  kit::Icon(root, "sparkle", 56, Color::Hex(0xFF9A1E));
 }
 
 void BuildTile(Node& root) {
