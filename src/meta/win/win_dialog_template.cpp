@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/widgets/looping_effects.h"
 #include "kit/kit.h"
 #include "meta/coins/coin_counter.h"
@@ -10,9 +12,16 @@ namespace {
 constexpr float kCardWidth = 900;
 constexpr float kCardHeight = 1080;
 constexpr float kRibbonWidth = 1040;
+constexpr float kRowWidth = 770;
 constexpr float kButtonY = -190;
 constexpr float kNoThanksY = -380;
 constexpr Vec2 kGiftPlace{0, -165};
+
+// The row of a long chapter shrinks to stay on the card.
+class ShrinkToCard : public Component {
+ public:
+  void WhenResized() override { node().Scaled(kRowWidth / std::max(node().size().x, kRowWidth)); }
+};
 
 void BuildLevelItem(Node& root) {
   auto& cell = root.Size(84).Add<WinDialogLevelItem>();
@@ -41,8 +50,9 @@ void AddProgress(WinDialog& dialog, Node& card) {
   dialog.sectionTitle = kit::Heading(block, "").Size(400, 100).At(0, 290);
   Node& row = block.Child("Row").At(0, 120);
   Node& cells = row.Child("Cells").Size(0, 84);
-  cells.Add<RowLayout>(LineStyle{.spacing = 14, .alignment = kCenter});
+  cells.Add<RowLayout>(LineStyle{.spacing = 12, .alignment = kCenter});
   cells.Add<SizeFitter>(Fit::Width);
+  cells.Add<ShrinkToCard>();
   cells.Add<Image>("step_link");
   dialog.sectionLevelPanel = cells;
   dialog.winDialogLevelItemPrefab = {"WinDialogLevelItem", BuildLevelItem};
