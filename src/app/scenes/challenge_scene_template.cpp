@@ -27,7 +27,7 @@ Node& ClueArea(Node& screen, std::string name) {
 
 ProgressBar& AddStageProgress(Node& screen) {
   const auto bar = AddProgressBar(screen, 560).Anchor(kTop).At(0, -214);
-  bar->text = kit::Number(bar, "0/2", {.size = 38});
+  bar->text = kit::Number(kit::Picture(bar, "pill", kit::kNight).Size(104, 54), "0/2", {.size = 36}).Stretch();
   kit::Icon(bar, "mode_challenge", 72).Anchor(kLeft).At(-44, 0);
   kit::Icon(bar, "gift", 76).Anchor(kRight).At(44, 4);
   return bar;
