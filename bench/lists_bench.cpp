@@ -28,6 +28,7 @@ class FinishedGame {
   void RunFrame() { driver_.Wait(kFrameSeconds); }
   void Switch(const std::string& scene) {
     Scenes::Load(scene);
+    while (Scenes::ActiveName() != scene) RunFrame();
     RunFrame();
   }
   void OpenQuotes() {
@@ -52,6 +53,7 @@ void Opening(benchmark::State& state, void (*open)(FinishedGame&)) {
   for (auto _ : state) {
     open(game);
     state.PauseTiming();
+    state.counters["items"] = static_cast<double>(Scenes::Find<ScrollView>()->content->children().size());
     game.Switch("Home");
     state.ResumeTiming();
   }

@@ -30,7 +30,7 @@ TEST_F(Home, TheDailyButtonIsHiddenThenLockedThenOpen) {
   Wait(0.5);
   EXPECT_TRUE(ShowsText(fmt::format("Complete level 5-{} to unlock", GameManager::gameLevel->GetCount(4))));
 
-  LaunchAt({.chapter = 6});
+  LaunchAt({.chapter = 6, .prefs = {{"SHOULD_SHOW_HOME_DAILY_POINT", 1}}});
   EXPECT_TRUE(Find<HomeController>().dailyRedPoint->active());
   Tap("DailyButton");
   WaitForScene("Crossy");

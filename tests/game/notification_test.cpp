@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/managers.h"
 #include "game/notifications/location_notification.h"
 #include "game_support/game_test.h"
-#include "support/bridge_recorder.h"
+#include "host/saved_state.h"
 
 namespace Lexivo {
 namespace {
@@ -40,10 +42,9 @@ TEST_F(Reminder, IsSetAtLaunchUnlessSwitchedOff) {
 
 TEST_F(Reminder, ComesEveryThirdDayAfterThreeWereClosed) {
   LaunchAt({});
-  testing_support::BridgeRecorder phone;
-  phone.Answer("getCloseNotificationCount", 3);
-  LocationNotification::SetNotification(false);
-  EXPECT_THAT(phone.Take(), testing::Contains(HasSubstr("19,30,259200000")));
+  host::SaveState("reminder", {{"closeCount", 3}});
+  Relaunch();
+  EXPECT_THAT(Sent("setAlarm"), EndsWith("19,30,259200000]"));
 }
 
 TEST_F(Reminder, TellsOfTheLevelAheadAndOfAScoreWorthTelling) {

@@ -33,7 +33,7 @@ Node& RightSlot(Node& half, float height) { return half.Child("Slot").Anchor(kBo
 void BuildTop(Node& top, GameController& game) {
   AddCoinCounter(top);
   game.levelText = kit::Title(top, "", {.size = 64}).Named("LevelText").Size(370, 90).Anchor(kTop).At(10, -kit::kCornerInset);
-  AddWisdomButton(top).Anchor(kTopRight).At(-kit::kCornerInset - 148, -kit::kCornerInset);
+  AddWisdomButton(top);
   AddSettingButton(top);
   game.wordContent = AddBoardArea(top).Add<WordContent>();
   game.wordContent->wordPrefab = WordTemplate();

@@ -28,7 +28,8 @@ class WisdomButton : public Component {
   bool showEffect_ = false;
 };
 
-// In the top right corner of a kit screen, under the menu button, where the guide to it points.
+// Beside the menu button, in the top right corner of a kit screen. The verse dialogs put a book of their own in the
+// same place, above their dimming.
 Piece<WisdomButton> AddWisdomButton(Node& screen);
 
 }  // namespace Lexivo

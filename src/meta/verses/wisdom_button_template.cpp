@@ -4,7 +4,7 @@
 namespace Lexivo {
 
 Piece<WisdomButton> AddWisdomButton(Node& screen) {
-  Node& node = kit::RoundButton(screen, "book").Named("WisdomButton").Anchor(kTopRight).At(-kit::kCornerInset, -264);
+  Node& node = kit::RoundButton(screen, "book").Named("WisdomButton").Anchor(kTopRight).At(-252, -kit::kCornerInset);
   auto& book = node.Add<WisdomButton>();
   book.image = node.Find("Face/Icon")->Get<Image>();
   book.normalBookSprite = "book";

@@ -27,7 +27,7 @@ void BuildTextItem(Node& root) {
   const auto glow = kit::Glow(cell.text->node(), 110).Named("Effect").Inactive();
   glow->setAlpha(0.55f);
   cell.effect = glow;
-  cell.fontSizeToHeight = 0.8f;
+  cell.fontSizeToHeight = 0.86f;
 }
 
 GridLayout& AddGrid(Node& page, std::string name) {
@@ -51,8 +51,10 @@ void AddPage(Node& content, WisdomCollectionDialog& dialog) {
 Node& AddCollectControl(Node& content, WisdomCollectionDialog& dialog) {
   const auto anywhere = kit::BlankButton(content, 0, 0, kit::Sound::Silent).Named("Collect").Stretch().Inactive();
   anywhere->pressedScale = 1;
-  anywhere->onClick.Subscribe(dialog, [&dialog] { dialog.OnCollectionClick(); });
-  kit::Ribbon(anywhere, "Verse Complete", 900).Anchor(kCenter).At(0, 570);
+  anywhere->onClick.Subscribe(dialog, [&dialog, anywhere] {
+ Animate(dialog, anywhere.node()).Opacity(0, 0.2f);
+ dialog.OnCollectionClick(); });
+  kit::Ribbon(anywhere, "Verse Complete", 900).At(0, 640);
   kit::PillLook(anywhere, kit::Tone::Green, "Collect", {.icon = "book"}).At(0, -700).Add<ItemBreatheBeat>();
   return anywhere;
 }
@@ -72,8 +74,10 @@ void BuildWisdomCollectionDialog(Node& root) {
   kit::Twinkles(light, 1040, 1600);
   dialog.lightObject = light;
 
-  dialog.blockParent = content.Child("Blocks").At(0, 590).Size(1000, 200);
-  dialog.blockParent->Add<RowLayout>(LineStyle{.spacing = -40, .padding = {}});
+  dialog.blockParent = content.Child("Blocks").At(0, 650).Size(1010, 190);
+  kit::Picture(*dialog.blockParent, "panel_night").Stretch().node().Add<IgnoreLayout>();
+  dialog.blockParent->Add<RowLayout>();
+  dialog.blockParent->Add<SizeFitter>(Fit::Width, Vec2(50, 0));
   dialog.bibleObject = dialog.bibleCenter = AddWisdomButton(content).Inactive();
   AddPage(content, dialog);
   dialog.collectionObject = AddCollectControl(content, dialog);

@@ -58,11 +58,11 @@ void BuildVerseClickGuideDialog(Node& root) {
   book->onOpening.Subscribe(dialog, [&dialog] { dialog.Close(); });
   const Vec2 at = book.node().anchoredPosition();
 
-  Node& note = kit::Card(content, 720, 280).Anchor(kTopRight).At(at.x - 440, at.y - 260);
+  Node& note = kit::Card(content, 720, 280).Anchor(kTopRight).At(at.x - 280, at.y - 400);
   kit::Heading(note, "Your first verse!", {.size = 62}).Size(620, 84).At(0, 60);
   kit::Body(note, "Tap the book to read the verses that you have collected.", {.size = 44}).Size(620, 130).At(0, -44);
-  Node& hand = kit::Picture(content, "hand").Pivot({0.36f, 0.96f}).Anchor(kTopRight).At(at.x - 24, at.y - 40);
-  auto& beat = hand.Turned(-20).Add<ItemBreatheBeat>();
+  Node& hand = kit::Picture(content, "hand").Pivot({0.36f, 0.96f}).Anchor(kTopRight).At(at.x - 10, at.y - 44);
+  auto& beat = hand.Add<ItemBreatheBeat>();
   beat.to = 0.86f;
   beat.interval = 0.3f;
 }
