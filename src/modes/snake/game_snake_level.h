@@ -5,7 +5,7 @@
 
 namespace Lexivo::Snake {
 
-// One row of the course: a cell for each lane, from the left. See course_line.h for what a cell may hold.
+// One row of the course: a cell for each lane, from the left. See map/course_cell.h for what a cell may hold.
 struct SnakeLevelLineBean {
   std::vector<std::string> line;
 };
