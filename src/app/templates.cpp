@@ -10,6 +10,9 @@
 #include "meta/verses/wisdom_dialog.h"
 #include "app/scenes/loading_scene_template.h"
 #include "app/scenes/quiz_scene_template.h"
+#include "app/scenes/snake_scene_template.h"
+#include "modes/snake/dialogs/snake_dialogs.h"
+#include "modes/snake/dialogs/snake_win_dialog.h"
 #include "engine/scene/scenes.h"
 #include "framework/prelude.h"
 #include "game/extra_words/extra_dialog.h"
@@ -57,6 +60,7 @@ void RegisterScenes() {
   Scenes::Register("Crossy", BuildDailyScene);
   Scenes::Register("Quiz", BuildQuizScene);
   Scenes::Register("Challenge", BuildChallengeScene);
+  Scenes::Register("Snake", Snake::BuildSnakeScene);
 }
 
 void RegisterDialogs() {
@@ -101,6 +105,9 @@ void RegisterDialogs() {
   RegisterDialog("ChallengeQuizGuideDialog", BuildChallengeQuizGuideDialog);
   RegisterDialog("ChallengeWinDialog", BuildChallengeWinDialog);
   RegisterDialog("ChallengeHintsDialog", BuildChallengeHintsDialog);
+  RegisterDialog("SnakeWinDialog", Snake::BuildSnakeWinDialog);
+  RegisterDialog("SnakeDefeatDialog", Snake::BuildSnakeDefeatDialog);
+  RegisterDialog("SnakePausedDialog", Snake::BuildSnakePausedDialog);
 }
 
 }  // namespace

@@ -1,50 +1,27 @@
 #include "modes/snake/dialogs/snake_dialogs.h"
 
 #include "game/managers.h"
-#include "meta/coins/rewarded_video.h"
 #include "modes/snake/snake_controller.h"
 
 namespace Lexivo::Snake {
 namespace {
 
-void QuitOnClick(Button& button, Dialog& dialog) {
-  button.onClick.Subscribe(dialog, [&dialog] {
-    // The curtain that brings the scene would swallow the way out, and leave the run paused for good.
-    if (GameManager::gameScene->loadingScene()) return;
-    dialog.Close();
-    Controller().QuitSnake();
-  });
+void GiveUp(Dialog& dialog) {
+  // The curtain that brings the scene would swallow the way out, and leave the run paused for good.
+  if (GameManager::gameScene->loadingScene()) return;
+  dialog.Close();
+  Controller().QuitSnake();
 }
 
 }  // namespace
 
-void ReplayAfterVideo(Dialog& dialog, Action onSkip) {
-  const Ref<Dialog> asker = dialog;
-  const auto replay = [asker] {
-    if (!asker) return;
-    asker->Close();
-    Controller().Restart();
-  };
-  ShowRewardedVideo(kAnalyticsTag, replay, [asker, onSkip = std::move(onSkip)] {
-    if (asker) onSkip();
-  });
-}
-
 void SnakeDefeatDialog::WhenCreated() {
   Dialog::WhenCreated();
-  ShowButtons(CanShowRewardedVideo(kAnalyticsTag));
-  restartButton->onClick.Subscribe(*this, [this] {
-    restartButton->setInteractable(false);
-    ReplayAfterVideo(*this, [this] { ShowButtons(false); });
-  });
-  QuitOnClick(*giveupButton, *this);
-  QuitOnClick(*tapButton, *this);
-}
-
-void SnakeDefeatDialog::ShowButtons(bool withVideo) {
-  restartButton->node().setActive(withVideo);
-  giveupButton->node().setActive(withVideo);
-  tapButton->node().setActive(!withVideo);
+  const auto replay = [this] {
+    Close();
+    Controller().Restart();
+  };
+  offer.Present(*this, kAnalyticsTag, replay, [this] { GiveUp(*this); });
 }
 
 void SnakePausedDialog::WhenCreated() {
@@ -54,7 +31,7 @@ void SnakePausedDialog::WhenCreated() {
     Controller().UnPaused();
     Close();
   });
-  QuitOnClick(*giveupButton, *this);
+  giveupButton->onClick.Subscribe(*this, [this] { GiveUp(*this); });
 }
 
 }  // namespace Lexivo::Snake

@@ -1,4 +1,5 @@
 #include "kit/kit.h"
+#include "meta/coins/gain_coin_button.h"
 #include "modes/snake/dialogs/snake_dialogs.h"
 #include "modes/snake/dialogs/snake_win_dialog.h"
 #include "modes/snake/snake_controller.h"
@@ -7,16 +8,6 @@ namespace Lexivo::Snake {
 namespace {
 
 constexpr float kWinCardWidth = 860;
-constexpr float kMainButtonY = -240;
-
-template <class T>
-T& PayingButton(Node& button, Node& coinStart) {
-  auto& paying = button.Add<T>();
-  paying.coinLayoutType = CoinLayoutType::LEFT_TEXT;
-  paying.coinFrom = kAnalyticsTag;
-  paying.coinFlyStart = coinStart;
-  return paying;
-}
 
 void AddBookStep(SnakeWinDialog& dialog, Node& sheet) {
   Node& everywhere = kit::CatchTouches(sheet.Child("TapButton1").Stretch());
@@ -44,19 +35,16 @@ void AddScore(SnakeWinDialog& dialog, Node& card) {
 }
 
 void AddReward(SnakeWinDialog& dialog, Node& card) {
-  Node& coins = card.Child("Coins").At(0, -62).Inactive();
+  Node& coins = card.Child("Coins").At(0, -76).Inactive();
   kit::Icon(coins, "coin", 112).At(-92, 0);
   dialog.rubbyImage = coins;
   dialog.coinCountText =
       kit::Number(coins, "", {.size = 84, .color = kit::kDeepGold, .align = kLeft}).Size(260, 110).At(110, 0);
-  dialog.advice = kit::Body(card, "Catch every word\nto earn three stars.").Size(740, 130).At(0, -62);
+  dialog.advice = kit::Body(card, "Catch every word\nto earn three stars.").Size(740, 130).At(0, -76);
 
-  Node& video = kit::MainButton(card, "Double Coins", {.width = 640, .video = true}).At(0, kMainButtonY);
-  dialog.getCoinVideoButton = PayingButton<GainCoinWithVideoButton>(video, coins);
-  dialog.getCoinVideoButton->adFrom = kAnalyticsTag;
-  dialog.restartVideoButton = kit::MainButton(card, "Try Again", {.width = 640, .video = true}).At(0, kMainButtonY);
-  dialog.nothanksButton = PayingButton<GainCoinButton>(kit::TextButton(card, "No, thanks").At(0, -410), coins);
-  dialog.tapButton2 = PayingButton<GainCoinButton>(kit::MainButton(card, "Continue").At(0, kMainButtonY - 70), coins);
+  dialog.offer = AddRewardOffer(card, kAnalyticsTag, kAnalyticsTag);
+  const Vec2 place = dialog.offer.getCoinVideoButton->node().localPosition();
+  dialog.restartVideoButton = kit::MainButton(card, "Try Again", {.video = true}).At(place.x, place.y).Inactive();
 }
 
 }  // namespace
@@ -85,9 +73,7 @@ void BuildSnakeDefeatDialog(Node& root) {
   Node& card = kit::DialogCard(root, {.title = "Ouch!", .height = 980});
   kit::Picture(card, "snake_portrait_dazed").At(0, 210);
   kit::Body(card, "Steer round stones and wrong words, and eat fruit to grow.").Size(700, 130).At(0, -32);
-  dialog.restartButton = kit::MainButton(card, "Try Again", {.width = 640, .video = true}).At(0, -205);
-  dialog.giveupButton = kit::TextButton(card, "Give Up").At(0, -370);
-  dialog.tapButton = kit::MainButton(card, "Continue").At(0, -270);
+  dialog.offer = AddRetryOffer(card);
 }
 
 void BuildSnakePausedDialog(Node& root) {

@@ -2,7 +2,7 @@
 
 #include "game/managers.h"
 #include "meta/coins/rewarded_video.h"
-#include "modes/snake/dialogs/snake_dialogs.h"
+#include "meta/coins/gain_coin_button.h"
 #include "modes/snake/map/snake_game_map.h"
 #include "modes/snake/snake_controller.h"
 #include "modes/snake/verse/lection_content.h"
@@ -14,7 +14,6 @@ constexpr float kStarsDelay = 0.4f;
 constexpr float kStarScale = 1.6f;
 constexpr float kStarTimes[] = {0.15f, 0.2f, 0.2f};
 constexpr float kProgressTime = 0.5f;
-constexpr int kVideoFactor = 2;
 
 }  // namespace
 
@@ -47,8 +46,7 @@ void SnakeWinDialog::ShowSuccessPanel() {
   successImage->setActive(isPerfect);
   clearImage->setActive(!isPerfect);
   if (isPerfect) ShowCoins(EarnedCoins());
-  WireButtons();
-  ShowButtons(CanShowRewardedVideo(kAnalyticsTag));
+  PresentOffer();
 }
 
 void SnakeWinDialog::AnimateStars() {
@@ -73,44 +71,42 @@ void SnakeWinDialog::ShowCoins(int coins) {
   advice->setActive(false);
 }
 
-void SnakeWinDialog::WireButtons() {
-  const Action goOn = [this] {
+void SnakeWinDialog::PresentOffer() {
+  const auto goOn = [this] {
     Close();
     Controller().NextLevel();
   };
-  getCoinVideoButton->setCoinCount(kVideoFactor * coinCount);
-  getCoinVideoButton->onClick = [this] { nothanksButton->button()->setInteractable(false); };
-  getCoinVideoButton->onVideoReward = [this] { TakeCoins(getCoinVideoButton->coinCount()); };
-  getCoinVideoButton->onVideoSkip = [this] { ShowButtons(false); };
-  getCoinVideoButton->onFinish = goOn;
+  const auto take = [this] { TakeCoins(EarnedCoins()); };
+  offer.Present(EarnedCoins(), take, goOn);
+  GainCoinWithVideoButton& doubling = *offer.getCoinVideoButton;
+  doubling.onVideoReward = [this] { TakeCoins(offer.getCoinVideoButton->coinCount()); };
+  if (Stars() == kMostStars || !doubling.node().active()) return;
+  doubling.node().setActive(false);
+  restartVideoButton->node().setActive(true);
   restartVideoButton->onClick.Subscribe(*this, [this] { RestartAfterVideo(); });
-  for (const auto& plain : {nothanksButton, tapButton2}) {
-    plain->setCoinCount(EarnedCoins());
-    plain->onClick = [this] { TakeCoins(EarnedCoins()); };
-    plain->onFinish = goOn;
-  }
 }
 
-void SnakeWinDialog::ShowButtons(bool withVideo) {
-  const bool isPerfect = Stars() == kMostStars;
-  getCoinVideoButton->node().setActive(withVideo && isPerfect);
-  restartVideoButton->node().setActive(withVideo && !isPerfect);
-  nothanksButton->node().setActive(withVideo);
-  tapButton2->node().setActive(!withVideo);
-}
-
-// The button that was tapped pays them, in this same frame.
+// The offer pays them, in this same frame.
 void SnakeWinDialog::TakeCoins(int coins) {
   restartVideoButton->setInteractable(false);
-  getCoinVideoButton->button()->setInteractable(false);
   if (Stars() > 0) ShowCoins(coins);
   Controller().RecordPass();
 }
 
 void SnakeWinDialog::RestartAfterVideo() {
   restartVideoButton->setInteractable(false);
-  nothanksButton->button()->setInteractable(false);
-  ReplayAfterVideo(*this, [this] { ShowButtons(false); });
+  offer.nothanksButton->button()->setInteractable(false);
+  const Ref self = *this;
+  const auto replay = [self] {
+    if (!self) return;
+    self->Close();
+    Controller().Restart();
+  };
+  ShowRewardedVideo(kAnalyticsTag, replay, [self] {
+    if (!self) return;
+    self->restartVideoButton->node().setActive(false);
+    self->offer.getCoinVideoButton->onVideoSkip();
+  });
 }
 
 }  // namespace Lexivo::Snake

@@ -5,7 +5,7 @@
 #include "engine/ui/image.h"
 #include "game/dialog/dialog.h"
 #include "game/widgets/progress_bar.h"
-#include "meta/coins/gain_coin_button.h"
+#include "modes/common/round_offers.h"
 
 namespace Lexivo::Snake {
 
@@ -26,10 +26,8 @@ class SnakeWinDialog : public Dialog {
   Ref<Node> rubbyImage;
   Ref<Label> coinCountText;
   Ref<Node> advice;  // In the coins' place while they are hidden.
-  Ref<GainCoinWithVideoButton> getCoinVideoButton;
-  Ref<GainCoinButton> nothanksButton;
-  Ref<Button> restartVideoButton;
-  Ref<GainCoinButton> tapButton2;
+  RewardOffer offer;
+  Ref<Button> restartVideoButton;  // Takes the place of the doubling video unless the run was perfect.
   int coinCount = 50;  // For a perfect run.
 
  private:
@@ -39,8 +37,7 @@ class SnakeWinDialog : public Dialog {
   void ShowSuccessPanel();
   void AnimateStars();
   void ShowCoins(int coins);
-  void WireButtons();
-  void ShowButtons(bool withVideo);
+  void PresentOffer();
   void TakeCoins(int coins);
   void RestartAfterVideo();
 
