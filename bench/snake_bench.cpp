@@ -45,11 +45,15 @@ void SnakeFrame(benchmark::State& state) {
 
   const double warmItems = PooledItems();
   size_t drawCalls = 0;
+  int wins = 0;
   driver.onDraw = [&] { drawCalls = std::max(drawCalls, Renderer::Collect().batches().size()); };
   for (auto _ : state) {
     player.Step();
-    if (Controller().isGameOver) Replay(driver);
+    if (!Controller().isGameOver) continue;
+    wins += GameManager::gameDialog->IsDialogShowing("SnakeWinDialog");
+    Replay(driver);
   }
+  state.counters["wins"] = wins;
   state.counters["new_items"] = PooledItems() - warmItems;
   state.counters["draw_calls"] = static_cast<double>(drawCalls);
 }

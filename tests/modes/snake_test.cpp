@@ -234,7 +234,7 @@ TEST_F(SnakeGame, EveryWayIntoThePauseStopsTheFieldAndEveryWayOutGoesOnOrLeaves)
   pausesUntil([&] { Tap("Resume"); });
   Tap("PauseButton");
   WaitForDialog("SnakePausedDialog");
-  Tap("Give Up");
+  Tap("Give up");
   WaitForScene("Home");
   EXPECT_EQ(LevelIndex(), 0);
 }

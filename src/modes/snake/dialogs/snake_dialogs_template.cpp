@@ -12,7 +12,7 @@ constexpr float kWinCardWidth = 860;
 void AddBookStep(SnakeWinDialog& dialog, Node& sheet) {
   Node& everywhere = kit::CatchTouches(sheet.Child("TapButton1").Stretch());
   dialog.tapButton1 = everywhere.Add<Button>();
-  kit::Title(everywhere, "Tap to continue", {.size = 60}).At(0, -690);
+  kit::Title(everywhere, "Tap to continue", {.size = 60}).At(0, -640);
 }
 
 void AddScore(SnakeWinDialog& dialog, Node& card) {
@@ -43,6 +43,8 @@ void AddReward(SnakeWinDialog& dialog, Node& card) {
   dialog.advice = kit::Body(card, "Catch every word\nto earn three stars.").Size(740, 130).At(0, -76);
 
   dialog.offer = AddRewardOffer(card, kAnalyticsTag, kAnalyticsTag);
+  // No way to the shop: the next level would start behind it.
+  for (GainCoinButton* button : card.GetAllInChildren<GainCoinButton>()) button->coinLayoutType = CoinLayoutType::LEFT_TEXT;
   const Vec2 place = dialog.offer.getCoinVideoButton->node().localPosition();
   dialog.restartVideoButton = kit::MainButton(card, "Try Again", {.video = true}).At(place.x, place.y).Inactive();
 }
@@ -82,7 +84,7 @@ void BuildSnakePausedDialog(Node& root) {
   Node& card = kit::DialogCard(root, {.title = "Paused", .height = 900});
   kit::Picture(card, "snake_portrait_asleep").At(0, 170);
   dialog.resumeButton = kit::MainButton(card, "Resume", {.icon = "play"}).At(0, -110);
-  dialog.giveupButton = kit::SecondButton(card, "Give Up", {.icon = "home"}).At(0, -295);
+  dialog.giveupButton = kit::SecondButton(card, "Give up", {.icon = "home"}).At(0, -295);
 }
 
 }  // namespace Lexivo::Snake

@@ -12,6 +12,7 @@ namespace {
 constexpr float kFallingScale = 0.6f;
 constexpr float kBehindFinishLine = 700;  // On a field of the standard height.
 constexpr float kFlightTime = 1;
+constexpr float kLightTime = 0.4f;
 
 }  // namespace
 
@@ -36,6 +37,8 @@ void BookItem::Show(Action onComplete) {
     lectionContent->DoShow();
     genesisContent->DoShow();
     lightEffect->setActive(true);
+    lightEffect->setOpacity(0);
+    Animate(*this, lightEffect).Opacity(1, kLightTime);
     if (onComplete) onComplete();
   });
 }
