@@ -1,0 +1,125 @@
+#include "engine/core/screen.h"
+#include "level_test.h"
+
+namespace Lexivo {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class WheelPlay : public LevelTest {
+ protected:
+  void DragStraight(Vec2 from, Vec2 to) {
+    constexpr int kSteps = 30;
+    for (int step = 1; step <= kSteps; ++step) driver->Move(from + (to - from) * (static_cast<float>(step) / kSteps));
+  }
+  // The indices of the selected tiles.
+  static std::vector<int> Selection() {
+    std::vector<int> indices;
+    const auto& tiles = Wheel().letterBlocks;
+    for (const auto& tile : Wheel().selectedBlocks) indices.push_back(static_cast<int>(std::ranges::find(tiles, tile) - tiles.begin()));
+    return indices;
+  }
+};
+
+TEST_F(WheelPlay, AStraightDragPastATileNeitherPicksItNorStepsBackOntoIt) {
+  for (int count = 3; count <= 7; ++count) {
+    Open(FirstLevelWhere([&](const LevelBean& level) { return level.levelIndex > 2 && std::ssize(level.letters) == count; }));
+    while (!driver->Dialogs().empty()) Wait(0.5), driver->Back(), Wait(0.5);
+    // Only the tile between two that are two apart comes near their line; it is largest while selected.
+    for (int middle = 0; middle < count; ++middle) {
+      const int before = (middle + count - 1) % count, after = (middle + 1) % count;
+      driver->Down(Tile(middle));
+      DragStraight(Tile(middle), Tile(before));
+      DragStraight(Tile(before), Tile(after));
+      EXPECT_THAT(Selection(), ElementsAre(middle, before, after)) << count << " letters";
+      driver->Move(Tile(before));
+      driver->Move(Tile(middle));
+      driver->Up();
+    }
+  }
+}
+
+TEST_F(WheelPlay, TheLineEndsAtTheFingerAndOnlyTheTileBeforeTheLastStepsBack) {
+  Open({.level = 3});
+  driver->Down(Tile(0));
+  for (const int tile : {1, 2, 0}) driver->Move(Tile(tile));
+  EXPECT_THAT(Selection(), ElementsAre(0, 1, 2));
+  driver->Move(Tile(1));
+  EXPECT_THAT(Selection(), ElementsAre(0, 1));
+  EXPECT_THAT(driver->TakeSounds(), Contains("cancel"));
+  EXPECT_FALSE(Wheel().bottomRightObj->interactable());
+
+  driver->Move({540, 960});
+  EXPECT_EQ(Vec2(Wheel().lineRenderer->points.back()), Screen::ToWorld({540, 960}));
+  driver->Up();
+  EXPECT_TRUE(Wheel().lineRenderer->points.empty());
+  EXPECT_TRUE(Wheel().bottomRightObj->interactable());
+}
+
+TEST_F(WheelPlay, NoGestureStartsOutsideItDuringAShuffleOrUnderADialog) {
+  Open({.level = 3});
+  const auto selects = [&](Vec2 start) {
+    driver->Down(start);
+    driver->Move(Tile(0));
+    const bool selected = !Selection().empty();
+    driver->Up();
+    return selected;
+  };
+  EXPECT_FALSE(selects({540, 400}));
+  Tap("ShuffleButton");
+  Wait(0.3);
+  Tap("ShuffleButton");
+  Wait(0.8);
+  EXPECT_FALSE(selects(Tile(0)));
+  Wait(0.3);
+  EXPECT_TRUE(selects(Tile(0)));
+  driver->Back();
+  WaitForDialog("SettingDialog");
+  EXPECT_FALSE(selects(Tile(0)));
+}
+
+TEST_F(WheelPlay, TheTutorialTakesOnlyTheWordItNamesAndBlocksTheHint) {
+  Open({.chapter = 1});
+  WaitUntil([] { return Wheel().handTransform->active(); }, "the hand");
+  const std::vector<std::string> words = Answers();
+  Spell(words[1]);
+  driver->Tap(Driver::CenterOf(Wheel().bottomRightObj->node()));
+  EXPECT_EQ(Grid().answerCount, 0);
+  EXPECT_EQ(Coins(), 500);
+  Spell(words[0]);
+  EXPECT_TRUE(ShowsText("Great! Now swipe to build the word " + words[1] + "."));
+
+  Reopen();
+  EXPECT_TRUE(ShowsText("Connect " + words[1]));
+  Spell(words[1]);
+  EXPECT_FALSE(Showing("GuideDialog"));
+  EXPECT_TRUE(Game().isGameComplete);
+}
+
+TEST_F(WheelPlay, TheSecondLevelsHandFollowsAShuffleAndStopsOnceATileIsTouched) {
+  Open({.chapter = 1, .level = 2});
+  const auto handShows = [] { return Wheel().handTransform->active(); };
+  WaitUntil(handShows, "the hand");
+  for (int shuffles = 0; shuffles < 3; ++shuffles) {
+    Tap("ShuffleButton");
+    WaitUntil(handShows, "the hand");
+    const Node& first = *Wheel().node().Find(std::string("LetterBlock_") + Answers()[0][0]);
+    EXPECT_TRUE(first.Get<LetterBlock>()->Reaches(Vec2(Wheel().handTransform->worldPosition())));
+  }
+  driver->Tap(Tile(0));
+  Wait(2.5);
+  EXPECT_FALSE(handShows());
+}
+
+TEST_F(WheelPlay, UsingTheHintEndsItsTutorialAndLeavesTheButtonWorking) {
+  Open({.chapter = 1, .level = 3});
+  ASSERT_TRUE(Showing("HintClickGuideDialog"));
+  Tap("HintButton");
+  EXPECT_FALSE(Showing("HintClickGuideDialog"));
+  Tap("HintButton");
+  EXPECT_EQ(Coins(), 260);
+}
+
+}  // namespace
+}  // namespace Lexivo
