@@ -47,10 +47,10 @@ TEST_F(WheelPlay, TheLineEndsAtTheFingerAndOnlyTheTileBeforeTheLastStepsBack) {
   EXPECT_THAT(Selection(), ElementsAre(0, 1, 2));
   driver->Move(Tile(1));
   EXPECT_THAT(Selection(), ElementsAre(0, 1));
-  EXPECT_THAT(driver->TakeSounds(), Contains("cancel"));
   EXPECT_FALSE(Wheel().bottomRightObj->interactable());
 
   driver->Move({540, 960});
+  EXPECT_THAT(driver->TakeSounds(), Contains("cancel"));
   EXPECT_EQ(Vec2(Wheel().lineRenderer->points.back()), Screen::ToWorld({540, 960}));
   driver->Up();
   EXPECT_TRUE(Wheel().lineRenderer->points.empty());

@@ -1,4 +1,5 @@
 #include "game/widgets/looping_effects.h"
+#include "engine/scene/scenes.h"
 #include "kit/kit.h"
 #include "meta/verses/wisdom_button.h"
 #include "meta/verses/wisdom_dialog.h"
@@ -54,7 +55,9 @@ void BuildVerseClickGuideDialog(Node& root) {
 
   // A book of its own stands over the scene's, above the dimming.
   Node& content = kit::DialogSheet(root);
+  const WisdomButton* original = Scenes::Find<WisdomButton>();
   const auto book = AddWisdomButton(content);
+  if (original) book.node().setAnchoredPosition(original->node().anchoredPosition());
   book->onOpening.Subscribe(dialog, [&dialog] { dialog.Close(); });
   const Vec2 at = book.node().anchoredPosition();
 
