@@ -42,8 +42,8 @@ accept() {
 }
 
 play_level() {
-  spell GOD
   spell DOG
+  spell GOD
 }
 
 # repeat_until KEY VALUE ACTION: a slow machine may not be ready for the first try.

@@ -1,6 +1,7 @@
 #include "game_support/game_test.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/draw_order.h"
 #include "game/managers.h"
@@ -9,6 +10,7 @@ namespace Lexivo {
 namespace {
 
 constexpr int kPatienceFrames = 30 * 60;
+constexpr float kSteadyPixels = 3;
 constexpr double kCurtainSeconds = 1;
 constexpr double kPopInSeconds = 0.5;
 
@@ -68,7 +70,15 @@ void GameTest::WaitForDialog(const std::string& name) {
 bool GameTest::Showing(const std::string& dialog) const { return std::ranges::count(driver->Dialogs(), dialog) > 0; }
 
 void GameTest::Tap(const std::string& what) {
-  WaitUntil([&] { return driver->Press(what); }, "a tappable " + what);
+  // A control that is still flying in would be gone from under the finger when it lifts.
+  std::optional<Vec2> last;
+  const auto isSteady = [&] {
+    const Node* node = Driver::FindTappable(what);
+    const auto before = std::exchange(last, node ? std::optional(Driver::CenterOf(*node)) : std::nullopt);
+    return before && last && std::hypot(last->x - before->x, last->y - before->y) < kSteadyPixels;
+  };
+  WaitUntil(isSteady, "a tappable " + what);
+  driver->Tap(*last);
 }
 
 void GameTest::Spell(const std::string& word) {

@@ -128,14 +128,18 @@ void Driver::Type(const std::string& text) {
   Frame();
 }
 
-bool Driver::Press(const std::string& what) {
+const Node* Driver::FindTappable(const std::string& what) {
   const std::vector<Node*> nodes = ActiveNodes();
   const auto found = std::find_if(nodes.rbegin(), nodes.rend(), [&](const Node* node) {
     return IsTappable(*node) && (node->name() == what || Contains(ComponentNames(*node), what) || Shows(*node, what));
   });
-  if (found == nodes.rend()) return false;
-  Tap(CenterOf(**found));
-  return true;
+  return found == nodes.rend() ? nullptr : *found;
+}
+
+bool Driver::Press(const std::string& what) {
+  const Node* node = FindTappable(what);
+  if (node) Tap(CenterOf(*node));
+  return node != nullptr;
 }
 
 bool Driver::Spell(const std::string& word) {

@@ -43,7 +43,7 @@ class Driver {
   void Tap(Vec2 point);
   void Back();
   void Type(const std::string& text);
-  // Taps the frontmost tappable node that has this name or component, or shows this text. False when there is none.
+  // Taps what FindTappable finds. False when there is nothing.
   bool Press(const std::string& what);
   // Drags across the wheel's tiles and lets go. False, and no touch, when the wheel lacks a letter.
   bool Spell(const std::string& word);
@@ -58,6 +58,8 @@ class Driver {
   bool HasQuit() const;
   // The showing dialogs, oldest first, and the host's overlays.
   std::vector<std::string> Dialogs() const;
+  // The frontmost tappable node that has this name or component, or shows this text; or null.
+  static const Node* FindTappable(const std::string& what);
   static Vec2 CenterOf(const Node& node);
 
   // What has happened since the last time each was asked.

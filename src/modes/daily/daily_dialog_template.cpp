@@ -40,9 +40,10 @@ void Wire(DailyDialog& dialog, Button& button, void (DailyDialog::*handler)()) {
 }
 
 void AddWinPanel(Node& card, DailyDialog& dialog) {
-  Node& win = AddPanel(card, "WinPanel", "Well done! A new puzzle will be here tomorrow.");
+  Node& win = AddPanel(card, "WinPanel", "Well done!\nA new puzzle will be here tomorrow.");
   Node& offer = win.Child("VideoMenuPanel");
-  const auto video = kit::MainButton(offer, "More", {.video = true, .price = 0}).Named("VideoButton").At(0, 10);
+  const auto video =
+      kit::MainButton(offer, "Watch", {.width = 680, .video = true, .price = 1000}).Named("VideoButton").At(0, 10);
   dialog.winRewardText = kit::PriceOf(video);
   Wire(dialog, video, &DailyDialog::OnVideoClick);
   Wire(dialog, kit::TextButton(offer, "No, thanks").At(0, -150), &DailyDialog::OnContinueClick);

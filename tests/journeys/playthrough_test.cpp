@@ -1,0 +1,122 @@
+// A player who knows every answer plays by touch alone: a short stretch, or with LEXIVO_FULL=1 the whole game.
+
+#include <cstdlib>
+
+#include "game/managers.h"
+#include "game/play/game_controller.h"
+#include "game/wheel/letter_block.h"
+#include "game_support/game_test.h"
+#include "modes/daily/daily_puzzle_controller.h"
+#include "modes/daily/game_daily_puzzle_level.h"
+#include "modes/quiz/quiz_controller.h"
+
+namespace Lexivo {
+namespace {
+
+int Stretch(int usually, int inFull) { return std::getenv("LEXIVO_FULL") ? inFull : usually; }
+PlayerData& Player() { return *GameManager::playerData; }
+
+class Playthrough : public GameTest {
+ protected:
+  // Takes the plainest way out of whatever dialog or ad is in the way.
+  void MoveOn() {
+    constexpr const char* kWaysOn[] = {"ContinueButton", "No, thanks", "Next Level", "OpenGiftButton",
+                                       "Collect",        "Continue",   "CloseButton"};
+    Wait(0.2);
+    if (!Interrupted()) return;
+    for (const char* way : kWaysOn) {
+      if (driver->Press(way)) return;
+    }
+    // What is left are guides, which go on when what they point at is tapped.
+    if (Showing("HintClickGuideDialog")) driver->Press("HintButton");
+    if (!GameManager::gameScene->loadingScene() && Interrupted()) driver->Back();
+  }
+  bool Interrupted() const {
+    const auto dialogs = driver->Dialogs();
+    return std::ranges::any_of(dialogs,
+                               [](auto& name) { return name != "CoinAnimationDialog" && name != "GuideDialog"; });
+  }
+  void MoveOnUntil(const std::function<bool()>& condition, const std::string& what) {
+    WaitUntil([&] { return condition() || (MoveOn(), false); }, what);
+  }
+
+  bool WheelIsReady() const {
+    const GameController* level = GameController::GetInstance();
+    return level && !level->isGameComplete && Scenes::Find<LetterBlock>() && !Interrupted();
+  }
+  void WinLevel() {
+    MoveOnUntil([this] { return WheelIsReady(); }, "the wheel");
+    const LevelBean& level = *GameManager::gameLevel->CurrentLevel();
+    SCOPED_TRACE(level.levelName);
+    Wait(0.6);
+    for (const std::string& word : level.answerList()) {
+      MoveOnUntil([this] { return !Interrupted(); }, "a clear view of " + level.levelName);
+      Spell(word);
+      Wait(0.2);
+    }
+    MoveOnUntil([&] { return Player().LevelClearedIndex() != level.levelIndex; }, "the end of " + level.levelName);
+  }
+  void PlayFromAFreshInstall(int chapters) {
+    Launch();
+    Tap("Accept");
+    while (Player().unlockSectionIndex() < chapters) {
+      WinLevel();
+      ASSERT_GE(Player().lastCompleteWisdom(), Player().unlockSectionIndex() - 1) << "a verse was left uncollected";
+    }
+  }
+};
+
+TEST_F(Playthrough, AFreshInstallCollectsTheVerseOfEveryChapter) {
+  const int chapters = Stretch(5, 100);
+  PlayFromAFreshInstall(chapters);
+  EXPECT_EQ(Player().lastCompleteWisdom(), chapters - 1);
+  const char* next = GameManager::gameLevel->IsAllLevelPass() ? "Level" : "Game";
+  MoveOnUntil([&] { return Scenes::ActiveName() == next && !Showing("WinDialog"); }, next);
+}
+
+TEST_F(Playthrough, TheSameSeedGivesTheSameRun) {
+  const auto run = [this] {
+    const testing_support::TempDir folder;
+    options.dataDir = folder.path();
+    PlayFromAFreshInstall(3);
+    auto outcome = std::tuple(Prefs::All(), driver->TakeSounds(), Clock::FrameCount());
+    driver.reset();
+    return outcome;
+  };
+  EXPECT_EQ(run(), run());
+}
+
+TEST_F(Playthrough, ADailyPuzzleIsWonEachDay) {
+  using namespace std::chrono;
+  const int days = Stretch(9, 46 * 8);
+  LaunchAt({.chapter = 7});
+  Tap("DailyButton");
+  for (int day = 1; day <= days; ++day) {
+    WaitForScene("Crossy");
+    Wait(0.6);
+    for (const std::string& word : GameManager::gameDaily->CurrentLevel()->words) Spell(word);
+    WaitForDialog("DailyDialog");
+    ASSERT_EQ(Player().currentDailyIndex(), day);
+    const year_month_day next(sys_days(2026y / March / 5) + std::chrono::days(day));
+    driver->SetClock(fmt::format("{}-{}-{} 10:00:00", int{next.year()}, unsigned{next.month()}, unsigned{next.day()}));
+    if (day < days) Tap("Start");
+  }
+}
+
+TEST_F(Playthrough, QuizRoundsFollowOneAnother) {
+  LaunchAt({.chapter = 6});
+  Tap("More Games");
+  Tap("Bible Quiz");
+  WaitForScene("Quiz");
+  for (int round = 1; round <= Stretch(3, 60); ++round) {
+    for (const Quiz::QuizQABean& qa : GameManager::gameQuiz->CurrentLevel()->qaBeans) {
+      WaitUntil([this] { return !Find<Quiz::QuizController>().isPaused && driver->Dialogs().empty(); }, qa.question);
+      Tap("Answer" + qa.correct);
+    }
+    Tap("No, thanks");
+    ASSERT_EQ(Player().currentQuizIndex(), round);
+  }
+}
+
+}  // namespace
+}  // namespace Lexivo
