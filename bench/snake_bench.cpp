@@ -51,6 +51,7 @@ void SnakeFrame(benchmark::State& state) {
     player.Step();
     if (!Controller().isGameOver) continue;
     wins += GameManager::gameDialog->IsDialogShowing("SnakeWinDialog");
+    player.Lift();
     Replay(driver);
   }
   state.counters["wins"] = wins;
