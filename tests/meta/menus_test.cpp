@@ -27,7 +27,7 @@ class Menus : public GameTest {
 };
 
 TEST_F(Menus, TheSwitchesHoldOverARestart) {
-  LaunchAt({});
+  LaunchAt({.chapter = 3});
   Choose("MusicButton");
   Tap("NotificationButton");
   EXPECT_TRUE(GameManager::gameMusic->mute());
@@ -44,7 +44,7 @@ TEST_F(Menus, TheSwitchesHoldOverARestart) {
 }
 
 TEST_F(Menus, TheLevelMenuLeadsWhereItSays) {
-  LaunchAt({});
+  LaunchAt({.chapter = 3});
   EnterLevel();
   Choose("How to Play");
   WaitForDialog("HelpDialog");
@@ -63,7 +63,7 @@ TEST_F(Menus, TheLevelMenuLeadsWhereItSays) {
 }
 
 TEST_F(Menus, NeitherMenuNorShopOpensOverAWonLevel) {
-  LaunchAt({});
+  LaunchAt({.chapter = 3});
   EnterLevel();
   for (const std::string& word : GameManager::gameLevel->CurrentLevel()->answerList()) {
     Wait(1);
@@ -75,7 +75,7 @@ TEST_F(Menus, NeitherMenuNorShopOpensOverAWonLevel) {
 }
 
 TEST_F(Menus, SharingSendsAJpegOfTheScreen) {
-  LaunchAt({});
+  LaunchAt({.chapter = 3});
   EnterLevel();
   Wait(2);
   Tap("ShareButton");

@@ -1,5 +1,6 @@
 #include "meta/shop/purchases.h"
 
+#include "framework/platform/ez_analytics.h"
 #include "framework/platform/ez_device.h"
 #include "game/managers.h"
 #include "meta/coins/coin_reward.h"
@@ -15,6 +16,12 @@ void Deliver(int coins, bool removesAds) {
   if (removesAds) GameManager::playerData->setIsRemoveADS(true);
   GameManager::playerData->setIsBuyAnyItem(true);
   PayCoins({.amount = coins, .from = "iap", .layout = CoinLayoutType::LEFT_TEXT});
+}
+
+void ReportRevenue(const std::string& price, const std::string& from) {
+  EzAnalytics::AFLogEvent(
+      "act_buy_result_af",
+      Bridge::TextMap{{"af_currency", "USD"}, {"af_revenue", price}, {"af_quantity", "1"}, {"af_from", from}});
 }
 
 void StopListening(const Component& seller) {

@@ -26,12 +26,6 @@ void Report(const std::string& action, const std::string& label = "") {
   ReportByScene("dlg_home_shop", "dlg_game_shop", action, label);
 }
 
-void ReportRevenue(const std::string& price) {
-  EzAnalytics::AFLogEvent(
-      "act_buy_result_af",
-      Bridge::TextMap{{"af_currency", "USD"}, {"af_revenue", price}, {"af_quantity", "1"}, {"af_from", "shopdialog"}});
-}
-
 void ReportLevelOfPurchase(std::string price) {
   const std::string level = GameManager::gameLevel->CurLevelName();
   std::erase(price, '.');
@@ -42,7 +36,8 @@ void ReportLevelOfPurchase(std::string price) {
 }
 
 std::string_view LabelOf(PurchaseFailureReason reason) {
-  const bool named = reason != PurchaseFailureReason::SignatureInvalid && reason <= PurchaseFailureReason::PaymentDeclined;
+  const bool named =
+      reason != PurchaseFailureReason::SignatureInvalid && reason <= PurchaseFailureReason::PaymentDeclined;
   return named ? NameOf(reason) : "other";
 }
 
@@ -74,7 +69,7 @@ void ShopDialog::PurchaseSuccess(const Product& product) {
   Purchases::Deliver(productCoins[index], RemovesAds(index));
   isBuyAnyThing_ = true;
 
-  ReportRevenue(product.localizedPriceString);
+  Purchases::ReportRevenue(product.localizedPriceString, "shopdialog");
   Console::Info("IAP buy success price:{}", product.localizedPriceString);
   ReportResult(fmt::format("1_{}", productCoins[index]));
   ReportLevelOfPurchase(product.localizedPriceString);
@@ -95,7 +90,8 @@ void ShopDialog::Cancel() {
   Dialog::Cancel();
   isFromRemoveADSDialog_ = false;
   if (!isBuyAnyThing_ && CanShowRewardedVideo("guide_dlg")) {
-    GameManager::gameDialog->Open<FreeHintsDialog>("FreeHintsDialog")->SetTriggerType(RewardedVideoTriggerType::Type_Shop);
+    GameManager::gameDialog->Open<FreeHintsDialog>("FreeHintsDialog")
+        ->SetTriggerType(RewardedVideoTriggerType::Type_Shop);
   }
   Report("click_button_close");
 }

@@ -186,10 +186,7 @@ void TurnTableDialog::OnNetErrorRetry() {
 
 void TurnTableDialog::PurchaseSuccess(const Product& product) {
   Close();
-  EzAnalytics::AFLogEvent("act_buy_result_af", Bridge::TextMap{{"af_currency", "USD"},
-                                                               {"af_revenue", product.localizedPriceString},
-                                                               {"af_quantity", "1"},
-                                                               {"af_from", "bigwheel"}});
+  Purchases::ReportRevenue(product.localizedPriceString, "bigwheel");
   PayCoins({.amount = rechargeCoinCount, .from = "wheel_bonus_iap", .start = CoinStart(coinFlyStart)});
   LogReward(Outcome::Recharge);
   GameManager::playerData->setIsBuyAnyItem(true);
