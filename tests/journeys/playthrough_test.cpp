@@ -5,10 +5,13 @@
 #include "game/managers.h"
 #include "game/play/game_controller.h"
 #include "game/wheel/letter_block.h"
+#include "game_support/challenge_player.h"
 #include "game_support/game_test.h"
+#include "game_support/snake_player.h"
 #include "modes/daily/daily_puzzle_controller.h"
 #include "modes/daily/game_daily_puzzle_level.h"
 #include "modes/quiz/quiz_controller.h"
+#include "modes/snake/dialogs/snake_win_dialog.h"
 
 namespace Lexivo {
 namespace {
@@ -115,6 +118,37 @@ TEST_F(Playthrough, QuizRoundsFollowOneAnother) {
     }
     Tap("No, thanks");
     ASSERT_EQ(Player().currentQuizIndex(), round);
+  }
+}
+
+TEST_F(Playthrough, ChallengesFollowOneAnother) {
+  LaunchAt({.chapter = 12});
+  Tap("More Games");
+  Tap("Four Pictures Button");
+  const int challenges = Stretch(3, 60);
+  for (int number = 1; number <= challenges; ++number) {
+    WaitUntil([&] { return ShowsText(fmt::format("Level {}", number)); }, "the next challenge");
+    WaitForScene("Challenge");
+    ChallengePlayer(*driver).Solve();
+    Tap("No, thanks");
+  }
+  EXPECT_EQ(Player().currentChallengeIndex(), challenges);
+}
+
+TEST_F(Playthrough, SnakeLevelsAreWonWithThreeStars) {
+  LaunchAt({.chapter = 12});
+  Tap("More Games");
+  Tap("Verse Snake");
+  WaitForScene("Snake");
+  for (int number = 1; number <= Stretch(2, 60); ++number) {
+    SnakePlayer(*driver).PlayToTheEnd();
+    WaitForDialog("SnakeWinDialog");
+    Tap("TapButton1");
+    Wait(2.5);
+    for (const auto& star : Find<Snake::SnakeWinDialog>().starImage) EXPECT_EQ(star->SpriteName(), "star") << number;
+    Tap("No, thanks");
+    WaitUntil([this] { return !Showing("SnakeWinDialog"); }, "the next level");
+    ASSERT_EQ(Player().currentSnakeIndex(), number);
   }
 }
 
