@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "game/managers.h"
+#include "host/saved_state.h"
+#include "journeys/rough/amounts.h"
+#include "journeys/rough/child_process.h"
+#include "journeys/rough/random_player.h"
+#include "journeys/rough/saves.h"
+#include "support/temp_dir.h"
+
+namespace Lexivo {
+namespace {
+
+using testing_support::TempDir;
+
+// What a kill must not harm.
+struct Standing {
+  std::pair<int, int> frontier() const { return {chapter, level}; }
+  bool operator==(const Standing&) const = default;
+
+  int chapter = 0;
+  int level = 0;
+  int coins = 0;  // Those in flight too.
+};
+
+std::ostream& operator<<(std::ostream& out, const Standing& standing) {
+  return out << standing.chapter + 1 << "-" << standing.level + 1 << " with " << standing.coins << " coins";
+}
+
+Standing StandingNow() {
+  const PlayerData& player = *GameManager::playerData;
+  return {player.unlockSectionIndex(), player.unlockLevelIndex(), player.coin() + player.pendingCoins()};
+}
+
+// What a launch showed. A frame is saved after it is drawn, so a kill may cost the last one, but no more.
+struct Witness {
+  Standing atLaunch, lastButOne, last;
+  int frames = 0;
+  int lastFrameOfChange = 0;
+};
+
+using Play = std::function<void(Driver&)>;
+constexpr int kNever = -1;
+
+// A data folder that is launched again and again, each time in a new process.
+class Phone {
+ public:
+  explicit Phone(Driver::Options firstLaunch) : launch_(std::move(firstLaunch)) { launch_.dataDir = folder_.path(); }
+
+  // The kill comes a random moment after the frame is drawn: in its commit, or in a frame soon after.
+  Witness Launch(const Play& play, int killFrame = kNever) {
+    const Shared<Witness> seen;
+    const std::chrono::microseconds delay(dice_.Int(0, 400));
+    const std::string ending = RunInChild([&] {
+      Driver driver(launch_);
+      seen->atLaunch = seen->lastButOne = seen->last = StandingNow();
+      driver.onDraw = [&] {
+        if (StandingNow() != seen->last) seen->lastFrameOfChange = seen->frames;
+        seen->lastButOne = std::exchange(seen->last, StandingNow());
+        if (seen->frames++ == killFrame) KillThisProcessIn(delay);
+      };
+      play(driver);
+      driver.Quit();
+      for (const std::string& line : driver.TakeErrors()) throw std::runtime_error("error line: " + line);
+    });
+    EXPECT_TRUE(ending.empty() || (ending == kKilled && killFrame != kNever)) << ending;
+    kills += ending == kKilled;
+    CheckAgainstLastLaunch(seen->atLaunch);
+    launch_.prefs.clear();
+    ++launch_.seed;
+    return *(before_ = *seen);
+  }
+
+  int kills = 0;
+
+ private:
+  void CheckAgainstLastLaunch(const Standing& now) const {
+    if (!before_) return;
+    EXPECT_TRUE(now == before_->last || now == before_->lastButOne) << "left at " << before_->last << ", found " << now;
+    EXPECT_GE(now.frontier(), before_->lastButOne.frontier());
+  }
+
+  TempDir folder_;
+  Driver::Options launch_;
+  Dice dice_{launch_.seed};
+  std::optional<Witness> before_;
+};
+
+void JustLook(Driver&) {}
+
+constexpr int kShards = 4;
+
+class KilledAtPlay : public testing::TestWithParam<int> {};
+
+TEST_P(KilledAtPlay, TheNextLaunchFindsTheLastFrame) {
+  constexpr int kKillsOfOneSave = 5;
+  const int wanted = IsFullRun() ? 80 : kKillsOfOneSave;
+  int kills = 0;
+  for (int seed = SeedOffset() + GetParam(); kills < wanted && !HasFailure(); seed += kShards) {
+    SCOPED_TRACE(CommandLineOf(RandomLaunch(seed)));
+    Dice dice(seed);
+    Phone phone(RandomLaunch(seed));
+    while (phone.kills < kKillsOfOneSave && !HasFailure()) {
+      const int playerSeed = dice.Int(0, 1'000'000);
+      phone.Launch([=](Driver& driver) { RandomPlayer(driver, playerSeed).Play(1'000'000); }, dice.Int(0, 4000));
+    }
+    phone.Launch(JustLook);
+    kills += phone.kills;
+  }
+  fmt::print("{} kills\n", kills);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, KilledAtPlay, testing::Range(0, kShards));
+
+// For some seconds, taps the first of these that can be tapped.
+Play Pressing(double seconds, std::vector<std::string> controls) {
+  return [=](Driver& driver) {
+    constexpr double kPause = 0.25;
+    for (double left = seconds; left > 0; left -= kPause) {
+      std::ranges::find_if(controls, [&](const std::string& control) { return driver.Press(control); });
+      driver.Wait(kPause);
+    }
+  };
+}
+
+// Each errand is done once in peace, to learn when it pays, then again and again with a kill around that moment.
+class KilledOnAnErrand : public testing::Test {
+ protected:
+  static constexpr int kCoins = 500;
+  const int kills = IsFullRun() ? 60 : 4;
+
+  ~KilledOnAnErrand() override { fmt::print("{} kills\n", kills); }
+
+  int FrameAround(const Witness& undisturbed) {
+    const int reach = dice.Among({3, 30, 120, undisturbed.lastFrameOfChange});
+    return std::clamp(undisturbed.lastFrameOfChange + dice.Int(-reach, reach), 0, undisturbed.frames - 60);
+  }
+
+  Dice dice{static_cast<std::uint64_t>(SeedOffset())};
+};
+
+TEST_F(KilledOnAnErrand, EverySaleIsDeliveredOnce) {
+  constexpr int kPack = 240;
+  const Play buy = Pressing(8, {"BuyButton", "Buy 240", "CoinCounter"});
+  const Witness undisturbed = Phone(SettledLaunch(4, kCoins)).Launch(buy);
+  ASSERT_GE(undisturbed.last.coins, kCoins + kPack);
+
+  for (int kill = 0; kill < kills; ++kill) {
+    Phone phone(SettledLaunch(4, kCoins));
+    phone.Launch(buy, FrameAround(undisturbed));
+    ASSERT_EQ(phone.kills, 1);
+    const Shared<int> sales;
+    const Witness after = phone.Launch([&](Driver& driver) {
+      Pressing(12, {"CoinCounter"})(driver);
+      *sales = host::LoadState("store").value("sales", 0);
+    });
+    EXPECT_EQ(after.last.coins, kCoins + *sales * kPack);
+  }
+}
+
+TEST_F(KilledOnAnErrand, TheDailyRewardIsNeverPaidTwice) {
+  Driver::Options launch = SettledLaunch(4, kCoins);
+  launch.prefs["LAST_LOGIN_NET_TIME"] = "2026-03-04 10:00:00";
+  const Play claim = Pressing(12, {"Collect", "Claim"});
+  const Witness undisturbed = Phone(launch).Launch(claim);
+  ASSERT_GT(undisturbed.last.coins, kCoins);
+
+  for (int kill = 0; kill < kills; ++kill) {
+    Phone phone(launch);
+    phone.Launch(claim, FrameAround(undisturbed));
+    ASSERT_EQ(phone.kills, 1);
+    // The day's reward is offered once, and goes with its dialog when it is not taken.
+    const Standing after = phone.Launch(claim).last;
+    EXPECT_TRUE(after == undisturbed.last || after == undisturbed.atLaunch) << after;
+  }
+}
+
+// Leaves the moment the last word is in, so that the next launch begins with the win.
+void FillTheGrid(Driver& driver) {
+  Pressing(8, {"Play"})(driver);
+  for (const std::string& word : GameManager::gameLevel->CurrentLevel()->answerList()) {
+    driver.Wait(1);
+    driver.Spell(word);
+  }
+}
+
+TEST_F(KilledOnAnErrand, AChapterIsPassedOnceAndItsGiftNeverPaidTwice) {
+  constexpr int kDoubledGift = 60;
+  Driver::Options launch = SettledLaunch(4, kCoins);
+  const Shared<int> levels;
+  Phone(launch).Launch([&](Driver& driver) {
+    driver.Wait(3);
+    *levels = GameManager::gameLevel->GetCount(3);
+  });
+  launch.prefs["UNLOCK_LEVEL_INDEX"] = *levels - 1;
+  const Play collect = Pressing(24, {"ContinueButton", "Double It", "Collect", "OpenGiftButton", "Play"});
+
+  Phone calm(launch);
+  const int coins = calm.Launch(FillTheGrid).last.coins;
+  const Witness undisturbed = calm.Launch(collect);
+  ASSERT_EQ(undisturbed.last, (Standing{4, 0, coins + kDoubledGift}));
+
+  for (int kill = 0; kill < kills; ++kill) {
+    Phone phone(launch);
+    phone.Launch(FillTheGrid);
+    phone.Launch(collect, FrameAround(undisturbed));
+    ASSERT_EQ(phone.kills, 1);
+    // A gift that was on offer but not yet taken goes with the dialog.
+    const Standing after = phone.Launch(collect).last;
+    EXPECT_TRUE(after == undisturbed.last || after == (Standing{4, 0, coins})) << after;
+  }
+}
+
+}  // namespace
+}  // namespace Lexivo

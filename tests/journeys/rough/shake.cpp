@@ -1,0 +1,49 @@
+#include "journeys/rough/shake.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "journeys/rough/child_process.h"
+#include "journeys/rough/random_player.h"
+#include "journeys/rough/saves.h"
+#include "support/temp_dir.h"
+
+namespace Lexivo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Moves the script out of the folder that is about to go.
+std::string HowToRepeat(const Driver::Options& launch, const fs::path& script) {
+  static int kept = 0;
+  const auto copy = fs::temp_directory_path() / fmt::format("lexivo-shake-{}-{}.txt", getpid(), ++kept);
+  fs::rename(script, copy);
+  return fmt::format("seed {}; to repeat it: {} < {}", launch.seed, CommandLineOf(launch), copy.string());
+}
+
+}  // namespace
+
+ShakeResult Shake(Driver::Options launch, int actions, Condition condition) {
+  const testing_support::TempDir folder;
+  const fs::path scriptFile = folder.path() / "script", reportFile = folder.path() / "report";
+  launch.dataDir = folder.path() / "data";
+
+  ShakeResult result;
+  result.fault = RunInChild([&] {
+    std::ofstream script(scriptFile), report(reportFile);
+    Driver driver(launch);
+    RandomPlayer player(driver, launch.seed, &script);
+    player.gameIsDamaged = condition == Condition::Damaged;
+    report << player.Play(actions);
+    for (const std::string& name : player.reached()) report << ' ' << name;
+  });
+  if (!result.fault.empty()) result.fault += "\n" + HowToRepeat(launch, scriptFile);
+
+  std::ifstream report(reportFile);
+  report >> result.actions;
+  for (std::string name; report >> name;) result.reached.insert(name);
+  return result;
+}
+
+}  // namespace Lexivo
