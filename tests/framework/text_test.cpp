@@ -1,0 +1,161 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "framework/collections/array_extension.h"
+#include "framework/collections/dictionary_extension.h"
+#include "framework/collections/list_extension.h"
+#include "framework/pool/ez_pool.h"
+#include "framework/text/enum_extension.h"
+#include "framework/text/regex.h"
+#include "framework/text/string_extension.h"
+#include "framework/text/string_length_comparer.h"
+#include "support/bridge_recorder.h"
+#include "support/engine_test.h"
+
+namespace BaseFramework {
+namespace {
+
+using namespace StringExtension;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Ints = std::vector<int>;
+
+enum class Fruit { Fig, Olive };
+auto EnumMembers(Fruit) { return std::map<std::string_view, Fruit>{{"Fig", Fruit::Fig}, {"Olive", Fruit::Olive}}; }
+
+struct Word {
+  std::string ToString() const { return ++timesRead, "LOVE"; }
+  mutable int timesRead = 0;
+};
+
+static_assert(TypeExtension::IsSimple<std::string>() && TypeExtension::IsSimple<Fruit>() && TypeExtension::IsSimple<Ints>());
+static_assert(!TypeExtension::IsSimple<std::optional<int>>() && !TypeExtension::IsSimple<std::vector<std::vector<Word>>>());
+
+TEST(Texts, FormatKeepsATextThatItCannotFill) {
+  EXPECT_EQ(Format("{1}-{0} {2}", 1, "a", true), "a-1 True");
+  EXPECT_EQ(Format("{0} {1}", 1), "{0} {1}");
+  EXPECT_EQ(Format("{{0}}"), "{{0}}");
+  EXPECT_EQ(AppendFormat("n", "={0}", 2), "n=2");
+  EXPECT_EQ(AddPrefix("a", 7) + AddSuffix("b", nullptr), "7ab");
+}
+
+TEST(Texts, WorkOnCharactersRatherThanBytes) {
+  EXPECT_EQ(Cut("é神c", 2), "é神");
+  EXPECT_EQ(CutLast("é神c", 2), "神c");
+  EXPECT_EQ(Cut("abc", 5) + CutLast("abc", 5) + Cut("abc", -1) + CutLast("abc", -1), "abcabc");
+  EXPECT_EQ(Cut("😀", 1), "\uFFFD");
+  EXPECT_EQ(Reverse("aé😀"), "😀éa");
+  EXPECT_EQ(UppercaseFirst("élan"), "Élan");
+  EXPECT_TRUE(EqualsIgnoreCase("ÉLAN", "élan"));
+  EXPECT_FALSE(StartsWithIgnoreCase("a", std::nullopt));
+  EXPECT_TRUE(HasChinese("a神"));
+  EXPECT_FALSE(HasChinese("é\xE7"));
+}
+
+TEST(Texts, ReplaceSplitAndParse) {
+  EXPECT_EQ(ReplaceIgnoreCase("ab AB Ab", "Ab", "x"), "x x Ab");
+  EXPECT_EQ(RemoveString("acbb", {"c", "ab"}), "b");
+  EXPECT_THROW(RemoveString("a", {""}), std::invalid_argument);
+  EXPECT_EQ(ToInt(" +12 ", -1), 12);
+  for (const char* bad : {"", "1x", "+-1", "99999999999"}) EXPECT_EQ(ToInt(bad, -1), -1) << bad;
+
+  auto numbers = SplitTo<int>("1;;2,x", SplitOptions::RemoveEmptyEntries, ",;");
+  EXPECT_EQ(numbers[1], 2);
+  EXPECT_THROW(numbers[2], std::invalid_argument);
+  EXPECT_EQ(EnumExtension::ToEnum<Fruit>("Olive"), Fruit::Olive);
+  EXPECT_THROW(EnumExtension::ToEnum<Fruit>("olive"), std::invalid_argument);
+}
+
+TEST(Texts, PatternsGiveNamedGroupsAndGetPastEmptyMatches) {
+  const auto matches = Regex("(?<digit>\\d)?").Matches("1a2");
+  ASSERT_EQ(matches.size(), 4);
+  EXPECT_EQ(matches[1].at("digit") + matches[2].at("digit"), "2");
+  EXPECT_THROW(Match("a", "("), std::invalid_argument);
+}
+
+TEST(Texts, SortByLengthThenByCodeOrByAlphabet) {
+  std::vector<std::string> words = {"DEER", "bird", "CAT"};
+  std::ranges::sort(words, StringLengthComparer());
+  EXPECT_THAT(words, ElementsAre("CAT", "DEER", "bird"));
+  std::ranges::sort(words, Lexivo::StringLengthComparer());
+  EXPECT_THAT(words, ElementsAre("CAT", "bird", "DEER"));
+  EXPECT_EQ(StringLengthComparer::Compare(std::nullopt, ""), -1);
+}
+
+class Logging : public testing_support::EngineTest {
+ protected:
+  testing_support::BridgeRecorder phone;
+};
+
+TEST_F(Logging, TagsNameTheirSource) {
+  const Word word;
+  Log::V(typeid(Lexivo::EzPool<Word>), "a");
+  Log::D("AdSDK", "{0} tries", 3);
+  Log::I(&word, nullptr);
+  Log::W(nullptr, "{1}", word);
+  Log::E(std::runtime_error("hidden"), word);
+  EXPECT_THAT(phone.Take(), ElementsAre(R"(Log.v("[Lexivo-EzPool<Word>] ","a"))", R"(Log.d("[Lexivo-AdSDK] ","3 tries"))",
+                                        R"(Log.i("[Lexivo-Word] ","[Lexivo-Word] "))", R"(Log.w("[Lexivo-null] ","{1}"))",
+                                        R"(Log.e("[Lexivo-runtime_error] ","LOVE"))"));
+}
+
+TEST_F(Logging, ALineBelowTheLevelIsNotEvenBuilt) {
+  const Word word;
+  Log::setLogLevel(Log::LogLevel::Assert);
+  Log::E(7, "{0}", word);
+  EXPECT_EQ(word.timesRead, 0);
+
+  Log::setLogLevel(Log::LogLevel::Error);
+  Log::setLogEngineStack(true);
+  Log::E(7, "{0}", word);
+  EXPECT_THAT(TakeErrors(), ElementsAre("[Lexivo-7]  LOVE"));
+  EXPECT_THAT(phone.Take(), IsEmpty());
+}
+
+using Collections = Logging;
+
+TEST_F(Collections, ListsChangeOnlyWithinTheirBounds) {
+  using namespace ListExtension;
+  Ints list = {1, 2, 3, 4};
+  Swap(Swap(&list, 0, 4), 0, 1);
+  KeepItemInIndex(&list, 4, 0);
+  EXPECT_THAT(list, ElementsAre(4, 1, 3, 2));
+  EXPECT_THAT(GetRandomItemIndex(&list, 9, [](int n) { return n % 2 == 0; }), ElementsAre(0, 3));
+  EXPECT_EQ(GetRandomItemIndex(&list, 3).size(), 3);
+  Shuffle(&list);
+  EXPECT_THAT(list, testing::UnorderedElementsAre(1, 2, 3, 4));
+  ForEachReverse(&list, [&](int index, int item) { EXPECT_EQ(RemoveLast(&list), item) << index; });
+  Shuffle(&list, 3);
+  EXPECT_THAT(phone.Take(), IsEmpty());
+
+  EXPECT_FALSE(RemoveFirst(&list));
+  EXPECT_FALSE(GetRandomItem(static_cast<Ints*>(nullptr)));
+  EXPECT_THAT(phone.Take(), ElementsAre(HasSubstr("List is empty"), HasSubstr("List is null")));
+}
+
+TEST_F(Collections, ASubArrayMayEndAtTheLastElement) {
+  const Ints array = {1, 2, 3};
+  EXPECT_THAT(ArrayExtension::SubArray(&array, 1, 2), ElementsAre(2, 3));
+  EXPECT_EQ(ArrayExtension::SubArray(&array, 1, INT_MAX), array);
+  EXPECT_THAT(phone.Take(), ElementsAre(HasSubstr("SubArray Error")));
+}
+
+TEST_F(Collections, PairsAreReadOnlyFromRowsThatHoldThem) {
+  Ints seen;
+  for (Array2D<int> table : {Array2D<int>{3, {1, 2, 3, 4, 5, 6}}, Array2D<int>{1, {7, 8}}}) {
+    ArrayExtension::ForEachPair(&table, [&](int first, int second) { seen.push_back(first * 10 + second); });
+  }
+  EXPECT_THAT(seen, ElementsAre(12, 45));
+}
+
+TEST_F(Collections, DictionariesMergeAndPrint) {
+  std::map<std::string, int> mine = {{"a", 1}};
+  const std::map<std::string, int> theirs = {{"a", 5}, {"b", 2}};
+  EXPECT_EQ(DictionaryExtension::ToCustomString(DictionaryExtension::AddRange(&mine, &theirs)), "{[a, 1],[b, 2]}");
+  EXPECT_EQ(Lexivo::DictionaryExtension::ToCustomString(*DictionaryExtension::AddRange(&mine, &theirs, true)), "[a:5, b:2]");
+}
+
+}  // namespace
+}  // namespace BaseFramework

@@ -1,0 +1,111 @@
+#include "engine/net/http.h"
+#include "framework/text/string_extension.h"
+#include "framework/time/date_pattern.h"
+#include "framework/time/date_util.h"
+#include "framework/time/time_util.h"
+#include "support/engine_test.h"
+
+namespace Lexivo {
+namespace {
+
+using namespace std::chrono;
+using namespace BaseFramework;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class Dates : public testing_support::EngineTest {
+ protected:
+  void Serve(const Http::Response& response) {
+    Http::SetTransport([this, response](const Http::Request&) { return ++requests, response; });
+  }
+
+  int requests = 0;
+  std::vector<std::string> heard;
+  EzTime::OnFetched onFetched = [this](DateTime time) { heard.push_back(EzDate::GetDateString(time)); };
+  EzTime::OnFailed onFailed = [this](const std::string& error) { heard.push_back(error); };
+  const Http::Response dated = {.status = 200, .headers = {{"date", "Tue, 05 Mar 2024 11:30:00 GMT"}}};
+};
+
+TEST_F(Dates, ShortFormsAreMendedAndUnreadableOnesGiveTheDefault) {
+  const std::pair<const char*, const char*> readable[] = {{"2019-03-05 10:30:07", "2019-03-05 10:30:07"},
+                                                          {"2019-3-5 7:8", "2019-03-05 07:08:00"},
+                                                          {"on 2024/2/29", "2024-02-29 00:00:00"},
+                                                          {"20190305 7:30", "2019-03-05 07:30:00"},
+                                                          {"2019030510301", "2019-03-05 10:30:00"},
+                                                          {"1-1-1", "0001-01-01 00:00:00"}};
+  for (const auto& [text, stored] : readable) EXPECT_EQ(EzDate::GetDateString(EzDate::GetDateTime(text)), stored);
+  for (const char* text : {"", "soon", "2019-03", "2019-3-5 7:8:9", "20190305103000", "20190305103000123", "2019-02-29",
+                           "2019-13-01", "0-1-1", "9999999-1-1", "2019-03-05 24:00:00", "2019-03-05 25:00", "2019-03-05 10:30:60",
+                           "2019-03-05 10:30:00.12345", "2019-03-05 10:30:00 ", "123456789012345678 1 1"}) {
+    EXPECT_EQ(EzDate::GetDateTime(text), EzDate::GetDefaultDateTime()) << text;
+  }
+}
+
+TEST_F(Dates, PatternsWriteAndReadBack) {
+  const DateTime time = local_days(2024y / March / 5) + 19h + 4min + 9s + 50ms;
+  const char* pattern = "dddd d MMMM yyyy 'at' h:mm:ss.fff tt";
+  EXPECT_EQ(DatePattern::Format(time, pattern), "Tuesday 5 March 2024 at 7:04:09.050 PM");
+  EXPECT_EQ(DatePattern::ParseExact(DatePattern::Format(time, pattern), pattern), time);
+  EXPECT_TRUE(StringExtension::IsDateTime("07:30", "HH:mm"));
+  EXPECT_FALSE(StringExtension::IsDateTime("7:30", "HH:mm"));
+  EXPECT_EQ(StringExtension::ToDateTime("2024-03-05T19:04:09.050Z", {}), time);
+  EXPECT_EQ(StringExtension::ToDateTime("3/5/2024", {}), floor<days>(time));
+}
+
+TEST_F(Dates, SpansAndCalendarDays) {
+  EXPECT_EQ(EzDate::GetTimeSpanString(26h + 3min + 4s), "02:03:04");
+  EXPECT_EQ(EzDate::GetTimeSpan("1:90:5:x"), 2h + 30min + 5s);
+  EXPECT_EQ(EzDate::GetTimeSpan("1:x:5"), 0s);
+  const DateTime late = local_days(2024y / March / 5) + 23h + 59min;
+  EXPECT_EQ(EzTime::SubtractDaysIgnoreHour(late + 2min, late), -1);
+  EXPECT_TRUE(DateUtil::IsToday(late - 23h, late));
+  EXPECT_FALSE(DateUtil::IsToday(late + 2min, late));
+}
+
+TEST_F(Dates, HttpDatesAreReadInTheirZone) {
+  const DateTime time = local_days(2024y / March / 5) + 11h + 30min;
+  for (const std::string& text : {EzTime::LocalToGMTString(time), EzTime::LocalToGMTFormat(time),
+                                  std::string("Tue, 05 Mar 2024 19:30:00 GMT+0800"), std::string("2024-03-05 11:30")}) {
+    EXPECT_EQ(EzTime::GMT2Local(text), time) << text;
+  }
+  for (const char* text : {"", "+0", "GMT", "Wed, 05 Mar 2024 11:30:00 GMT", "Tue, 05 Mar 2024 11:3"}) {
+    EXPECT_EQ(EzTime::GMT2Local(text), DatePattern::kMinDate) << text;
+  }
+}
+
+TEST_F(Dates, NetworkTimeReportsTheDateOrWhyThereIsNone) {
+  auto& host = Scenes::Root().Child("Host").Add<Component>();
+  for (const Http::Response& response : {dated, {.error = "down"}, {.status = 200}, {.status = 200, .headers = {{"a", "b"}}}}) {
+    Serve(response);
+    host.Start(EzTime::FetchNetTime(onFetched, onFailed));
+    Frames(2);
+  }
+  EXPECT_THAT(heard, ElementsAre("2024-03-05 11:30:00", "down", "Response headers is empty!",
+                                 StartsWith("Invalid response headers of url: http")));
+}
+
+TEST_F(Dates, WithTheConsoleOnTheDeviceClockAnswers) {
+  Serve(dated);
+  Console::SetEnabled(true);
+  Scenes::Root().Child("Host").Add<Component>().Start(EzTime::FetchNetTime(onFetched));
+  Frames();
+  EXPECT_THAT(heard, ElementsAre("2026-03-05 10:00:00"));
+  EXPECT_EQ(requests, 0);
+}
+
+TEST_F(Dates, TheCachedNetworkTimeKeepsRunning) {
+  Serve({.error = "down"});
+  TimeUtil::FetchNetTime(onFetched, onFailed);
+  Frames(2);
+  Serve(dated);
+  TimeUtil::FetchNetTime(onFetched, onFailed);
+  TimeUtil::FetchNetTime(onFetched, onFailed);
+  Wait(5.5);
+  TimeUtil::FetchNetTime(onFetched, onFailed);
+  Frames(2);
+  EXPECT_THAT(heard, ElementsAre("down", "isFectching", "2024-03-05 11:30:00", "2024-03-05 11:30:05"));
+  EXPECT_EQ(requests, 2);
+}
+
+}  // namespace
+}  // namespace Lexivo
