@@ -4,6 +4,7 @@
 #include <atomic>
 #include <random>
 
+#include "engine/app/shutdown.h"
 #include "engine/bridge/bridge.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
@@ -88,6 +89,7 @@ Application::~Application() {
   state->quitting = true;
   state->onQuit();
   Bridge::StopThreads();
+  RunBeforeShutdown();
   Lifecycle::DestroyChildrenNow(Scenes::Root());
   Lifecycle::DestroyChildrenNow(Scenes::KeptRoot());
   Prefs::Commit();

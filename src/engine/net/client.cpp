@@ -43,6 +43,7 @@ class Client::Transfer {
   void Finish(CURLcode code) {
     if (code != CURLE_OK) {
       outcome_.error = code == CURLE_WRITE_ERROR ? "The answer is too long" : curl_easy_strerror(code);
+      outcome_.timed_out = code == CURLE_OPERATION_TIMEDOUT;
       return;
     }
     long status = 0;
@@ -62,6 +63,9 @@ class Client::Transfer {
     curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
     curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request_.timeout * 1000)));
+    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request_.stall_timeout));
+    if (!request_.use_proxy) curl_easy_setopt(easy_, CURLOPT_PROXY, "");
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
     // A name look-up that hangs must not hold up the exit.
     curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);

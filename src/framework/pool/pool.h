@@ -16,12 +16,15 @@ namespace BaseFramework {
 class IRecycleable : public virtual IDisposable {
  public:
   // True while the item lies in its pool.
-  virtual bool isRecycled() const = 0;
-  virtual void setIsRecycled(bool recycled) = 0;
+  virtual bool isRecycled() const { return isRecycled_; }
+  virtual void setIsRecycled(bool recycled) { isRecycled_ = recycled; }
   // Every time that it is handed out; after OnReset when it was used before.
   virtual void OnCreate() = 0;
   virtual void OnReset() = 0;
   virtual void OnRecycle() = 0;
+
+ private:
+  bool isRecycled_ = false;
 };
 
 template <class T, class Handle = std::shared_ptr<T>>

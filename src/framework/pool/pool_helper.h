@@ -41,16 +41,11 @@ bool Recycle(Ref<T> item) {
 template <class T>
 class SimpleRecycleItem : public IRecycleable, public std::enable_shared_from_this<T> {
  public:
-  bool isRecycled() const override { return isRecycled_; }
-  void setIsRecycled(bool recycled) override { isRecycled_ = recycled; }
   void OnCreate() override {}
   void OnRecycle() override {}
   void OnReset() override {}
   // Gives the item back to its pool.
   void Dispose() override { PoolHelper::Recycle(this->shared_from_this()); }
-
- private:
-  bool isRecycled_ = false;
 };
 
 }  // namespace BaseFramework

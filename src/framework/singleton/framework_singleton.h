@@ -20,9 +20,9 @@ class ISingleton : public virtual IDisposable {
 // The name of the node that is made for a singleton of this type.
 inline std::string SingletonNodeName(const std::type_info& type) { return TypeExtension::ReadableName(type) + "_Singleton"; }
 
-// A component that survives scene switches and tolerates no duplicate.
-template <class T>
-class MonoSingleton : public Component, public ISingleton {
+// A component that survives scene switches and tolerates no duplicate. A T may name its node with a `kNodeName`.
+template <class T, class Base = Component>
+class MonoSingleton : public Base, public ISingleton {
  public:
   // The first read finds or makes it. Once destroyed it stays empty until another T is created.
   static Ref<T> instance() {
@@ -32,15 +32,16 @@ class MonoSingleton : public Component, public ISingleton {
 
   void WhenCreated() override {
     if (!instance()) Register(static_cast<T&>(*this));
-    if (!IsInstance()) node().Destroy();
+    if (!IsInstance()) this->node().Destroy();
   }
-  void Dispose() override { node().Destroy(); }
+  void Dispose() override { this->node().Destroy(); }
   void WhenDestroyed() override {
+    Base::WhenDestroyed();
     if (!IsInstance()) return;
     OnSingletonDestroy();
     handler_->instance = nullptr;
   }
-  void OnSingletonInit() override { node().KeepAcrossScenes(); }
+  void OnSingletonInit() override { this->node().KeepAcrossScenes(); }
   void OnSingletonDestroy() override {}
 
  private:
@@ -49,9 +50,13 @@ class MonoSingleton : public Component, public ISingleton {
     Ref<T> instance;
   };
 
+  static std::string NodeName() {
+    if constexpr (requires { T::kNodeName; }) return T::kNodeName;
+    return SingletonNodeName(typeid(T));
+  }
   static void FindOrMake() {
     T* found = Scenes::Find<T>();
-    if (!found) found = Build(SingletonNodeName(typeid(T)), [](Node& root) { root.Add<T>(); }).template Get<T>();
+    if (!found) found = Build(NodeName(), [](Node& root) { root.Add<T>(); }).template Get<T>();
     if (!handler_->instance) Register(*found);
   }
   static void Register(T& component) {

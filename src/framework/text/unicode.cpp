@@ -1,5 +1,6 @@
 #include "framework/text/unicode.h"
 
+#include <iconv.h>
 #include <utf8cpp/utf8.h>
 
 #include <algorithm>
@@ -56,6 +57,23 @@ std::string Reversed(std::string_view text) {
   std::u32string characters = utf8::utf8to32(Repair(text));
   std::ranges::reverse(characters);
   return utf8::utf32to8(characters);
+}
+
+std::string Recode(std::string text, const std::string& from, const std::string& to) {
+  if (from == to) return text;
+  const iconv_t converter = iconv_open(to.c_str(), from.c_str());
+  if (converter == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("cannot convert " + from + " to " + to);
+  constexpr size_t kWidestCharacter = 4;
+  std::string recoded((text.size() + 1) * kWidestCharacter, 0);
+  char* in = text.data();
+  char* out = recoded.data();
+  size_t inLeft = text.size();
+  size_t outLeft = recoded.size();
+  iconv(converter, &in, &inLeft, &out, &outLeft);
+  iconv_close(converter);
+  if (inLeft > 0) throw std::runtime_error("the text cannot be converted from " + from + " to " + to);
+  recoded.resize(recoded.size() - outLeft);
+  return recoded;
 }
 
 }  // namespace BaseFramework::Unicode

@@ -13,5 +13,7 @@ std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 // The characters in reverse order.
 std::string Reversed(std::string_view text);
+// Between two encodings that iconv knows. Throws std::runtime_error when the text does not fit them.
+std::string Recode(std::string text, const std::string& from, const std::string& to);
 
 }  // namespace BaseFramework::Unicode

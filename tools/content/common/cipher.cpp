@@ -16,7 +16,7 @@ const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<cons
 
 }  // namespace
 
-std::string Encrypt(std::string_view text, std::string_view key) {
+std::string EncryptBytes(std::string_view text, std::string_view key) {
   Require(key.size() == kKeyBytes, "the content key has {} bytes instead of {}", key.size(), kKeyBytes);
   const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> aes(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
   std::vector<unsigned char> sealed(text.size() + EVP_MAX_BLOCK_LENGTH);
@@ -26,9 +26,13 @@ std::string Encrypt(std::string_view text, std::string_view key) {
               EVP_EncryptUpdate(aes.get(), sealed.data(), &body, Bytes(text), static_cast<int>(text.size())) &&
               EVP_EncryptFinal_ex(aes.get(), sealed.data() + body, &tail),
           "encryption failed");
+  return {sealed.begin(), sealed.begin() + body + tail};
+}
 
+std::string Encrypt(std::string_view text, std::string_view key) {
+  const std::string sealed = EncryptBytes(text, key);
   std::vector<unsigned char> base64(EVP_ENCODE_LENGTH(sealed.size()));
-  const int length = EVP_EncodeBlock(base64.data(), sealed.data(), body + tail);
+  const int length = EVP_EncodeBlock(base64.data(), Bytes(sealed), static_cast<int>(sealed.size()));
   return {base64.begin(), base64.begin() + length};
 }
 

@@ -1,8 +1,8 @@
 #include "services/ads/sdk/listener_proxies.h"
 
 #include "engine/bridge/bridge.h"
+#include "services/ads/sdk/announcements.h"
 #include "services/ads/sdk/ad_looper.h"
-#include "services/ads/sdk/tovalo_ad.h"
 
 namespace ADSDKv3::Android {
 namespace {
@@ -36,14 +36,6 @@ void SendEvent(const Args& args) {
   if (AdEventHelper::IsActive()) AdEventHelper::SendEvent(args[0].AsString(), ReadMap(args[1]));
 }
 
-void ReportRewardedVideo(const std::string& platform, const std::string& placementId) {
-  if (!AdEventHelper::IsActive()) return;
-  AdEventHelper::SendEvent("u_adapter_rc_called", TextMap{{"platform", platform},
-                                                          {"placementId", placementId},
-                                                          {"config_version", TovaloAd::Get().GetConfigVersion()},
-                                                          {"configName", TovaloAd::Get().GetConfigName()}});
-}
-
 // A callback whose one argument is the platform, and which runs `handle` on the main thread.
 template <class Handler>
 Method OnMainThread(const std::shared_ptr<IADListener>& listener, Handler handle) {
@@ -51,12 +43,6 @@ Method OnMainThread(const std::shared_ptr<IADListener>& listener, Handler handle
     if (!listener) return;
     ThreadHelper::ExecuteOnMainThread([=, platform = args[0].AsString()] { std::invoke(handle, *listener, platform); });
   };
-}
-
-void AnnounceSuccess(IInitListener& listener) {
-  const std::string name = TovaloAd::Get().GetConfigName();
-  engine::Console::Info("ADSDK init from config: {} - {}", name, TovaloAd::Get().GetConfigVersion());
-  listener.OnSuccess();
 }
 
 }  // namespace
@@ -68,8 +54,7 @@ Value BridgeADListenerProxy(const std::string& placementId, const std::shared_pt
         [listener, platform = args[0].AsString(), error = ReadError(args[1])] { listener->OnError(platform, error); });
   };
   const auto onCompleted = [placementId](IADListener& target, const std::string& platform) {
-    ReportRewardedVideo(platform, placementId);
-    target.OnRewardedVideoCompleted(platform);
+    AnnounceRewardedVideo(target, platform, placementId);
   };
   return MakeProxy("com.tovalo.adsdk.bridge.IBridgeListener",
                    {{"onADLoaded", OnMainThread(listener, &IADListener::OnADLoaded)},

@@ -58,7 +58,7 @@ class AdConfig : public BaseFramework::MonoSingleton<AdConfig> {
   // Also sets the stored version to 0, so that the server sends its own again.
   static std::optional<std::string> LoadDefaultConfig(const std::string& name);
   // `done` is given the new configuration, or none when the server has none or has failed.
-  Routine LoadServerConfig(std::function<void(const std::optional<std::string>&)> done);
+  engine::Routine LoadServerConfig(std::function<void(const std::optional<std::string>&)> done);
   // Stores and returns the configuration in the server's answer, if it holds a new one.
   std::optional<std::string> ProcessOnlineData(const std::string& answer);
   // None, and reported as "no_update", when its version is 0. Throws for malformed JSON.

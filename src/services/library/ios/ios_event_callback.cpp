@@ -8,7 +8,7 @@
 #include "framework/text/parsing.h"
 #include "services/ads/sdk/ad_log.h"
 #include "services/ads/sdk/ad_looper.h"
-#include "services/ads/sdk/listener_proxies.h"
+#include "services/ads/sdk/announcements.h"
 #include "services/library/ad_config/json_utils.h"
 
 namespace ADSDKv3 {
