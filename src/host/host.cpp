@@ -3,6 +3,7 @@
 #include "engine/bridge/bridge.h"
 #include "host/ads/ad_classes.h"
 #include "host/ads/ad_sdk.h"
+#include "host/library/sign_in.h"
 #include "host/phone/android_classes.h"
 #include "host/phone/app_classes.h"
 #include "host/phone/desktop.h"
@@ -19,6 +20,7 @@ void Install() {
   DefineAppClasses();
   DefineDevicePlugins();
   DefineReportingPlugins();
+  DefineSignIn();
   DefineAdClasses();
   DefineTestStore();
   Application::OnOpenUrl().Subscribe(&OpenOnDesktop);

@@ -11,7 +11,6 @@ namespace {
 using namespace std::chrono;
 using namespace BaseFramework;
 using testing::ElementsAre;
-using testing::StartsWith;
 
 class Dates : public testing_support::EngineTest {
  protected:
@@ -68,7 +67,7 @@ TEST_F(Dates, HttpDatesAreReadInTheirZone) {
                                   std::string("Tue, 05 Mar 2024 19:30:00 GMT+0800"), std::string("2024-03-05 11:30")}) {
     EXPECT_EQ(EzTime::GMT2Local(text), time) << text;
   }
-  for (const char* text : {"", "+0", "GMT", "Wed, 05 Mar 2024 11:30:00 GMT", "Tue, 05 Mar 2024 11:3"}) {
+  for (const char* text : {"", "+0", "GMT", "Wed, 05 Mar 2024 11:30:00 GMT", "Tue, 05 Mar 2024 11:3 GMT"}) {
     EXPECT_EQ(EzTime::GMT2Local(text), DatePattern::kMinDate) << text;
   }
 }
@@ -81,7 +80,7 @@ TEST_F(Dates, NetworkTimeReportsTheDateOrWhyThereIsNone) {
     Frames(2);
   }
   EXPECT_THAT(heard, ElementsAre("2024-03-05 11:30:00", "down", "Response headers is empty!",
-                                 StartsWith("Invalid response headers of url: http")));
+                                 "Invalid response headers of url: " + EzTime::WEB_TIME_URL()));
 }
 
 TEST_F(Dates, WithTheConsoleOnTheDeviceClockAnswers) {

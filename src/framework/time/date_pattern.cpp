@@ -97,9 +97,10 @@ std::optional<Reading> Read(std::string_view text, const std::string& flags, con
   std::istringstream in(std::string(text) + '|');
   in.imbue(culture);
   date::fields<milliseconds> fields;
-  fields.ymd = date::year(1970) / 1 / 1;
   minutes zone = minutes::min();
   date::from_stream(in, (flags + '|').c_str(), fields, static_cast<std::string*>(nullptr), &zone);
+  const auto given = [&](const char* letters) { return flags.find_first_of(letters) != std::string::npos; };
+  fields.ymd = (given("Yy") ? fields.ymd.year() : date::year(1970)) / (given("mbB") ? fields.ymd.month() : date::January) / (given("d") ? fields.ymd.day() : date::day(1));
   if (in.fail() || in.peek() != EOF || !fields.ymd.ok() || fields.ymd.year() < date::year(1)) return std::nullopt;
   if (fields.has_tod && !fields.tod.in_conventional_range()) return std::nullopt;
   const milliseconds ofDay = fields.has_tod ? fields.tod.to_duration() : milliseconds(0);

@@ -92,6 +92,8 @@ void DefineSharing() {
 }  // namespace
 
 void DefineAndroidClasses() {
+  constexpr int kApiLevel = 28;
+  Bridge::Define("android.os.Build$VERSION", {.fields = {{"SDK_INT", kApiLevel}}});
   Bridge::Define(Bridge::kPlayerClass, {.fields = {{"currentActivity", MakeActivity()}}});
   DefineSystemLog();
   DefineSharing();

@@ -3,6 +3,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/package.h"
 #include "framework/library/assets/res_helper.h"
+#include "framework/log/log.h"
 #include "framework/scene_test.h"
 #include "framework/storage/rijndael_crypt_util.h"
 #include "host/host.h"
@@ -20,8 +21,7 @@ class Bundles : public testing_support::SceneTest {
     host::Install();
     Log::setLogLevel(Log::LogLevel::Error);
     Log::setLogEngineStack(true);
-    std::filesystem::create_directories(package.path() / "assets");
-    std::filesystem::copy(TEST_BUNDLES_DIR, package.path() / "assets");
+    std::filesystem::copy(TEST_BUNDLES_DIR, package.path());
     Package::Open(package.path());
   }
 
@@ -39,7 +39,7 @@ class Bundles : public testing_support::SceneTest {
 };
 
 TEST_F(Bundles, ABundleComesAndGoesWithItsDependencies) {
-  EXPECT_FALSE(Bundle::Open(Bundle::PathOf("shop"))) << "it is not encrypted";
+  EXPECT_FALSE(Bundle::FromMemory(Package::Read("shop").value())) << "it is not encrypted";
   const auto title = ResHelper::LoadAsset<std::string>("shop", "title");
   const auto unit = Manager().Load("shop");
   EXPECT_EQ(*title, "shop\n");
@@ -77,9 +77,9 @@ TEST_F(Bundles, ACycleIsLoadedAndReleasedOnce) {
 
 TEST_F(Bundles, DamagedMissingAndOutsideBundlesGiveNothing) {
   const auto sealed = RijndaelCryptUtil::Encrypt(RijndaelCryptUtil::Bytes{1, 2, 3});
-  Put("assets/no_zip", std::string(sealed.begin(), sealed.end()));
-  Put("assets/garbled", "garbled");
-  for (const char* name : {"no_zip", "garbled", "missing", "../assets/font"}) {
+  Put("no_zip", std::string(sealed.begin(), sealed.end()));
+  Put("garbled", "garbled");
+  for (const std::string& name : std::vector<std::string>{"no_zip", "garbled", "missing", "./../" + package.path().filename().string() + "/font"}) {
     EXPECT_FALSE(Manager().Load(name)) << name;
     Manager().LoadAsync(name, [&](auto) { ADD_FAILURE() << name; });
     Frames(10);
@@ -91,7 +91,7 @@ TEST_F(Bundles, ResourcesAreFoundWithoutTheirExtension) {
   Put("resources/UI/Button.png", Bitmap(3, 2).EncodePng());
   Templates::Register("UI/Panel", [](Node&) {});
   EXPECT_EQ(ResHelper::LoadAsset<Bitmap>("Resources/UI/", "Button")->width(), 3);
-  EXPECT_FALSE(ResHelper::LoadAsset<std::string>("Resources/../assets/", "font"));
+  EXPECT_FALSE(ResHelper::LoadAsset<std::string>("Resources/../", "font"));
   ResHelper::LoadAssetAsync<Template<Node>>("Resources", "UI/Panel", [&](auto panel) { story = panel->name; });
   Frames();
   EXPECT_EQ(story, "Panel");

@@ -16,6 +16,8 @@ constexpr float kEdgeOn = 90;
 constexpr float kTurnSeconds = 0.5f;
 constexpr float kStaggerSeconds = 0.02f;
 constexpr float kMatch = 0.5f;
+// Edges that merely touch leave pinholes after rounding.
+constexpr float kOverlap = 1.002f;
 constexpr Color kBlack{0, 0, 0};
 
 }  // namespace
@@ -58,7 +60,7 @@ void BlindTransition::Init() {
   const int count = static_cast<int>(std::ceil(diagonal / cellSize));
   for (int i = 0; i < count; ++i) {
     Node& cell = container.Child(fmt::format("Cell{}", i)).Size(cellSize, diagonal).At((i + 0.5f - count * 0.5f) * cellSize, 0);
-    cell.Add<Image>(kBlack).raycastTarget = true;
+    cell.Scaled(kOverlap, 1).Add<Image>(kBlack).raycastTarget = true;
     cellList_.emplace_back(cell);
   }
 }

@@ -3,7 +3,7 @@
 #include "engine/bridge/bridge.h"
 #include "framework/platform/android_native.h"
 #include "framework/singleton/framework_singleton.h"
-#include "services/action_queue.h"
+#include "engine/core/action_queue.h"
 
 namespace GameSDK::Firebase::FirebaseSignInUtil {
 namespace {
@@ -17,7 +17,7 @@ constexpr std::string_view kCallbackInterface = "com.veltaplug.util.firebase.Aut
 
 struct State {
   Value callback;
-  Lexivo::ActionQueue answers;
+  ActionQueue answers;
   Event<const std::optional<FirebaseUser>&> onSignInFinish;
 };
 Static<State> state;
