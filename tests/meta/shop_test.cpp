@@ -1,4 +1,5 @@
 #include "game/managers.h"
+#include "game/play/game_controller.h"
 #include "game_support/game_test.h"
 #include "meta/shop/shop_dialog.h"
 
@@ -22,6 +23,7 @@ class Shop : public GameTest {
   }
 
   static bool AdsRemoved() { return GameManager::playerData->isRemoveADS(); }
+  static bool BannerShows() { return GameController::GetInstance() && GameController::GetInstance()->isBannerShowed(); }
 };
 
 TEST_F(Shop, EveryPackPaysOnceAndTheLargerOnesRemoveAds) {
@@ -85,6 +87,19 @@ TEST_F(Shop, TheRemoveAdsOfferLeadsToItAndGetsTheCredit) {
   AnswerStore("BuyButton");
   EXPECT_TRUE(AdsRemoved());
   EXPECT_THAT(TakeCallsAsText(), AllOf(HasSubstr("act_ads_remove_buy_result"), HasSubstr("1_1340")));
+}
+
+TEST_F(Shop, RemovingAdsTakesDownTheBannerThatIsShowing) {
+  LaunchAt({.chapter = 9});
+  Tap("Play");
+  WaitUntil([&] { return BannerShows(); }, "the banner");
+  Open("ShopDialog");
+  Tap("Buy 760");
+  AnswerStore("BuyButton");
+  EXPECT_TRUE(BannerShows());
+  Tap("Buy 1340");
+  AnswerStore("BuyButton");
+  EXPECT_FALSE(BannerShows());
 }
 
 TEST_F(Shop, TheOneTimeOfferRetriesOfflineAndPaysOnlyForItsOwnProduct) {

@@ -32,9 +32,7 @@ std::vector<Vec3> DippingPath(Vec3 start, Vec3 end) {
 }  // namespace
 
 CoinAnimationContent& CoinAnimationContent::Create(Node& parent, const Template<CoinAnimationContent>& from) {
-  const Ref<CoinAnimationContent> coin = MonoPoolManager::instance()->Create(from, kFirstPoolSize);
-  coin->node().Named(from.name).SetParent(&parent);
-  return *coin;
+  return TakeFromPool(parent, from, kFirstPoolSize);
 }
 
 void CoinAnimationContent::Play(Vec3 startPosition, float startScale, const Node& endTransform, const Flight& flight,

@@ -6,6 +6,7 @@
 #include "game/managers.h"
 #include "game/play/game_controller.h"
 #include "meta/coins/coin_reward.h"
+#include "modes/challenge/challenge_controller.h"
 #include "modes/daily/daily_puzzle_controller.h"
 
 namespace Lexivo::FreeCoins {
@@ -17,8 +18,7 @@ constexpr int kLossPerDay = 4;
 constexpr int kDaysOfLoss = (kFullAmount - kLeastAmount) / kLossPerDay;
 
 bool SceneHasShop() {
-  return GameController::GetInstance() || DailyPuzzleController::GetInstance() ||
-         GameManager::gameScene->currentSceneName() == "Challenge";
+  return GameController::GetInstance() || DailyPuzzleController::GetInstance() || ChallengeController::GetInstance();
 }
 
 }  // namespace

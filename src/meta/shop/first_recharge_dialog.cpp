@@ -1,7 +1,6 @@
 #include "meta/shop/first_recharge_dialog.h"
 
 #include "game/managers.h"
-#include "meta/shop/net_error_dialog.h"
 #include "meta/shop/purchases.h"
 #include "services/store/iap.h"
 
@@ -33,19 +32,12 @@ void FirstRechargeDialog::ShowWaiting(bool waiting) {
 
 void FirstRechargeDialog::BuyItem() {
   if (!CanClose() || Purchases::Begin(kProductId)) return;
-  const Ref<FirstRechargeDialog> offer = this;
-  const auto retry = [offer] {
-    if (offer) offer->OnNetErrorRetry();
-  };
-  const auto giveUp = [offer] {
-    if (offer) offer->OnNetErrorClose();
-  };
-  GameManager::gameDialog->Open<NetErrorDialog>("NetErrorDialog")->SetAction(retry, giveUp);
+  Purchases::OfferRetry(
+      *this, [this] { OnNetErrorRetry(); }, [this] { OnNetErrorClose(); });
 }
 
 void FirstRechargeDialog::OnNetErrorRetry() {
-  constexpr float kRetryDelay = 0.3f;
-  After(kRetryDelay, [this] { BuyItem(); });
+  After(Purchases::kRetryDelay, [this] { BuyItem(); });
 }
 
 void FirstRechargeDialog::PurchaseSuccess(const Product&) {

@@ -4,6 +4,8 @@
 #include "framework/platform/ez_device.h"
 #include "game/managers.h"
 #include "meta/coins/coin_reward.h"
+#include "meta/shop/net_error_dialog.h"
+#include "services/ads/game_ad_manager.h"
 #include "services/store/iap.h"
 
 namespace Lexivo::Purchases {
@@ -12,8 +14,21 @@ bool Begin(const std::string& productId) {
   return EzNetwork::IsNetworkAvailable() && GameManager::iap->BuyProductID(productId);
 }
 
+void OfferRetry(const Component& seller, Action onRetry, Action onGiveUp) {
+  const auto whileSellerLives = [seller = Ref<const Component>(seller)](Action action) {
+    return [seller, action = std::move(action)] {
+      if (seller) action();
+    };
+  };
+  GameManager::gameDialog->Open<NetErrorDialog>("NetErrorDialog")
+      ->SetAction(whileSellerLives(std::move(onRetry)), whileSellerLives(std::move(onGiveUp)));
+}
+
 void Deliver(int coins, bool removesAds) {
-  if (removesAds) GameManager::playerData->setIsRemoveADS(true);
+  if (removesAds) {
+    GameManager::playerData->setIsRemoveADS(true);
+    GameAdManager::CloseBannerAd(GameAdID::BannerID);
+  }
   GameManager::playerData->setIsBuyAnyItem(true);
   PayCoins({.amount = coins, .from = "iap", .layout = CoinLayoutType::LEFT_TEXT});
 }

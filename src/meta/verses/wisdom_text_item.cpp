@@ -14,8 +14,7 @@ constexpr float kSettleAfter = 1;
 }  // namespace
 
 WisdomTextItem& WisdomTextItem::Create(Node& parent, const Template<WisdomTextItem>& from, char c, bool show) {
-  WisdomTextItem& cell = *MonoPoolManager::instance()->Create(from, kPoolSize);
-  cell.node().Named(from.name).SetParent(&parent);
+  WisdomTextItem& cell = TakeFromPool(parent, from, kPoolSize);
   cell.setLetter(c);
   cell.setShow(show);
   return cell;

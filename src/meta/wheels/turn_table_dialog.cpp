@@ -8,7 +8,6 @@
 #include "game/play/game_controller.h"
 #include "meta/coins/game_button_util.h"
 #include "meta/coins/rewarded_video.h"
-#include "meta/shop/net_error_dialog.h"
 #include "meta/shop/purchases.h"
 #include "services/store/iap.h"
 
@@ -20,7 +19,6 @@ using Outcome = GameTurnTable::LotteryType;
 constexpr char kOfferId[] = "special_offer_usd_0_99";
 constexpr char kSource[] = "wheel_diamonds";  // Of coins and of videos.
 constexpr float kHintDelay = 0.4f;
-constexpr float kRetryDelay = 0.3f;
 constexpr float kDimmedTextAlpha = 0.7f;
 
 struct OutcomeNames {
@@ -170,18 +168,12 @@ void TurnTableDialog::ClaimRecharge() {
     waitingPanel->setActive(true);
     return;
   }
-  const Ref self = *this;
-  const Action retry = [self] {
-    if (self) self->OnNetErrorRetry();
-  };
-  const Action close = [self] {
-    if (self) self->OnNetErrorClose();
-  };
-  GameManager::gameDialog->Open<NetErrorDialog>("NetErrorDialog")->SetAction(retry, close);
+  Purchases::OfferRetry(
+      *this, [this] { OnNetErrorRetry(); }, [this] { OnNetErrorClose(); });
 }
 
 void TurnTableDialog::OnNetErrorRetry() {
-  After(kRetryDelay, [this] { Recharge(); });
+  After(Purchases::kRetryDelay, [this] { Recharge(); });
 }
 
 void TurnTableDialog::PurchaseSuccess(const Product& product) {

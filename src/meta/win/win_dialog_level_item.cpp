@@ -1,7 +1,5 @@
 #include "meta/win/win_dialog_level_item.h"
 
-#include <fmt/format.h>
-
 #include "engine/tween/tween.h"
 #include "framework/pool/mono_pool_manager.h"
 #include "game/managers.h"
@@ -18,11 +16,10 @@ constexpr float kGiftPulseTime = 0.3f;
 }  // namespace
 
 WinDialogLevelItem& WinDialogLevelItem::Create(Node& parent, const Template<WinDialogLevelItem>& from, int index) {
-  const Ref<WinDialogLevelItem> cell = MonoPoolManager::instance()->Create(from, kFirstPoolSize);
-  cell->node().Named(fmt::format("{}_{}", from.name, index + 1)).SetParent(&parent);
-  cell->isPassed = GameManager::playerData->currentLevelIndex >= index;
-  cell->setIndex(index + 1);
-  return *cell;
+  WinDialogLevelItem& cell = TakeFromPool(parent, from, kFirstPoolSize, std::to_string(index + 1));
+  cell.isPassed = GameManager::playerData->currentLevelIndex >= index;
+  cell.setIndex(index + 1);
+  return cell;
 }
 
 void WinDialogLevelItem::setIndex(int index) {
