@@ -32,7 +32,8 @@ struct Hurdle {
 Lanes LanesUnder(const BlockItem& block) {
   Lanes lanes;
   for (int lane = 0; lane < kLanes; ++lane) {
-    lanes[lane] = std::abs(Controller().screenAdapt->blockPosX()[lane] - block.localPosition().x) < block.halfRectangle().x;
+    lanes[lane] =
+        std::abs(Controller().screenAdapt->blockPosX()[lane] - block.localPosition().x) < block.halfRectangle().x;
   }
   return lanes;
 }
@@ -85,23 +86,30 @@ int ChooseLane() {
     const Hurdle& hurdle = hurdles[i];
     const bool hasRoomAfter = i + 1 == hurdles.size() || hurdles[i + 1].y - hurdle.y > 1.5f * lineSpacing;
     const Lanes exits = hasRoomAfter ? hurdle.open : wanted & hurdle.open;
-    wanted = hurdle.isBesideHead ? exits & WithinASlide(Lanes().set(here), hurdle.open) : WithinASlide(exits, hurdle.open);
+    wanted =
+        hurdle.isBesideHead ? exits & WithinASlide(Lanes().set(here), hurdle.open) : WithinASlide(exits, hurdle.open);
   }
   return wanted.any() ? Nearest(wanted, x) : here;
 }
 
+Vec2 FingerFor(float lane) {
+  const Snake::ScreenAdapt& field = *Controller().screenAdapt;
+  const Snake::TouchListening& touch = *Controller().touchListen;
+  const float x = std::lerp(field.blockPosX()[0], field.blockPosX()[1], lane);
+  return touch.TouchDownPos + Vec2((x - touch.HeadDownPos.x) * field.screenWidthRate(), 0);
+}
+
 }  // namespace
+
+Vec2 SnakePlayer::BestFingerPoint() { return FingerFor(static_cast<float>(ChooseLane())); }
 
 void SnakePlayer::Step() { SteerTo(static_cast<float>(ChooseLane())); }
 
 void SnakePlayer::SteerTo(float lane) {
-  const Snake::ScreenAdapt& field = *Controller().screenAdapt;
-  const Snake::TouchListening& touch = *Controller().touchListen;
   if (std::exchange(isDown_, true)) {
-    const float x = std::lerp(field.blockPosX()[0], field.blockPosX()[1], lane);
-    Input::FeedMove(touch.TouchDownPos + Vec2((x - touch.HeadDownPos.x) * field.screenWidthRate(), 0));
+    Input::FeedMove(FingerFor(lane));
   } else {
-    Input::FeedDown(field.screen() * Vec2(0.5f, 0.15f));
+    Input::FeedDown(Controller().screenAdapt->screen() * Vec2(0.5f, 0.15f));
   }
   RunFrame();
 }

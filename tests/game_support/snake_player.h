@@ -18,6 +18,8 @@ class SnakePlayer {
 
   // Steps until the run is over, and lifts the finger. Throws after five minutes of play.
   void PlayToTheEnd();
+  // The screen point to which Step would move a finger that is down.
+  static Vec2 BestFingerPoint();
 
  private:
   void RunFrame();

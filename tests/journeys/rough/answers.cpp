@@ -4,6 +4,7 @@
 
 #include "engine/scene/scenes.h"
 #include "game/managers.h"
+#include "game_support/challenge_player.h"
 #include "modes/daily/game_daily_puzzle_level.h"
 #include "modes/quiz/qa_panel.h"
 
@@ -40,12 +41,32 @@ std::vector<std::string> QuizAnswers() {
   return commands;
 }
 
+std::vector<std::string> TapOn(const Node& node) {
+  const Vec2 point = Driver::CenterOf(node);
+  return {fmt::format("tap {:.0f} {:.0f}", point.x, point.y)};
+}
+
+// Takes back the first wrong letter, or fills the first empty box.
+std::vector<std::string> ChallengeAnswers() {
+  for (const ChallengeLetterBox* box : ChallengePlayer::Boxes()) {
+    if (box->letter() && box->letter() != box->rightLetter) return TapOn(box->node());
+  }
+  for (const ChallengeLetterBox* box : ChallengePlayer::Boxes()) {
+    if (box->letter()) continue;
+    for (const auto* tile : ChallengePlayer::Stage().node().GetAllInChildren<ChallengeLetterBlock>()) {
+      if (tile->isActive() && tile->letter() == box->rightLetter) return TapOn(tile->node());
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 std::vector<std::string> RightAnswers() {
   const std::string& scene = Scenes::ActiveName();
   if (scene == "Game") return LevelAnswers();
   if (scene == "Crossy") return DailyAnswers();
+  if (scene == "Challenge") return ChallengeAnswers();
   if (scene == "Quiz") return QuizAnswers();
   return {};
 }

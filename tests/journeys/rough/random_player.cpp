@@ -9,8 +9,10 @@
 #include "engine/input/pointer.h"
 #include "engine/scene/scenes.h"
 #include "game/managers.h"
+#include "game_support/snake_player.h"
 #include "journeys/rough/answers.h"
 #include "meta/menus/share_button.h"
+#include "modes/snake/snake_controller.h"
 
 namespace Lexivo {
 namespace {
@@ -24,8 +26,12 @@ struct GameOver {};
 // The driver gives an exception line with its stack trace below it.
 bool IsException(const std::string& line) { return line.find('\n') != std::string::npos; }
 
+Vec2 Flip(Vec2 point) { return {point.x, Screen::Size().y - point.y}; }
+
+bool SnakeIsRunning() { return Scenes::ActiveName() == "Snake" && !Snake::Controller().isGameOver; }
+
 bool IsOnShareButton(Vec2 point) {
-  const Node* hit = HitTest({point.x, Screen::Size().y - point.y});
+  const Node* hit = HitTest(Flip(point));
   return hit && hit->GetInParents<ShareButton>();
 }
 
@@ -95,11 +101,20 @@ void RandomPlayer::Drag() {
 
 // A few right answers in a row, or levels would seldom be won before they are left.
 void RandomPlayer::Answer() {
+  if (SnakeIsRunning() && driver_.Dialogs().empty()) return SteerSnake();
   for (int answers = dice_.Int(1, 4); answers > 0; --answers) {
     const std::vector<std::string> commands = RightAnswers();
     if (commands.empty()) return TapControl();
     Do(dice_.Among(commands));
   }
+}
+
+void RandomPlayer::SteerSnake() {
+  DoAt("down", Screen::Size() * Vec2(0.5f, 0.85f));
+  for (int frames = dice_.Among({30, 300, 5000}); frames > 0 && SnakeIsRunning(); --frames) {
+    DoAt("move", Flip(SnakePlayer::BestFingerPoint()));
+  }
+  Do("up");
 }
 
 void RandomPlayer::Back() {

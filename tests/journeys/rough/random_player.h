@@ -33,6 +33,7 @@ class RandomPlayer {
   void TapAnywhere();
   void Drag();
   void Answer();
+  void SteerSnake();
   void Back();
   void Type();
   void LeaveAndReturn();
