@@ -19,7 +19,6 @@ class RateDialog : public Dialog {
 
   Ref<Label> contentText;
   std::string androidText;
-  std::string iosText;
 
  private:
   void WhenStarted() override;

@@ -48,8 +48,7 @@ void AddAnswer(Node& card, EvaluateDialog& dialog, float x, const std::string& c
 void BuildRateDialog(Node& root) {
   auto& dialog = root.Add<RateDialog>();
   dialog.doAnimation = true;
-  dialog.androidText = "How many stars would you give us? Your rating on Google Play helps others find the game.";
-  dialog.iosText = "How many stars would you give us? Your rating on the App Store helps others find the game.";
+  dialog.androidText = "How many stars would you give us? Your rating helps others find the game.";
 
   Node& card = kit::DialogCard(root, {.title = "Enjoying Lexivo?", .height = 1020});
   kit::Branches(card, 250).At(0, 270);
