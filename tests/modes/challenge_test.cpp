@@ -121,9 +121,11 @@ TEST_F(Challenge, LeavingKeepsThePositionButASolvedChallengeCannotBeLeft) {
   WaitForScene("Challenge");
   Player().SolveStage();
   Player().TapTiles(ChallengePlayer::Answer());
-  Wait(0.6);
-  Tap("LeaveButton");
-  EXPECT_FALSE(Showing("ChallengeCloseDialog"));
+  for (const double pause : {0.0, 0.6}) {
+    Wait(pause);
+    Tap("LeaveButton");
+    ASSERT_FALSE(Showing("ChallengeCloseDialog"));
+  }
   WaitForDialog("ChallengeWinDialog");
 }
 

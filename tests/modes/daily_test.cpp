@@ -1,5 +1,6 @@
 #include "game/managers.h"
 #include "game_support/game_test.h"
+#include "meta/coins/gift_button.h"
 #include "modes/daily/daily_puzzle_controller.h"
 #include "modes/daily/daily_puzzle_word_content.h"
 
@@ -107,6 +108,22 @@ TEST_F(DailyPuzzle, APositionThatNamesNoLevelKeepsTheModeClosed) {
     Tap("DailyButton");
     EXPECT_TRUE(ShowsText("Wait for new levels update"));
   }
+}
+
+TEST_F(DailyPuzzle, TheGiftButtonPaysForAVideoComesBackAndRestsOnceThePuzzleIsSolved) {
+  EnterWith();
+  GameManager::playerData->setAleardyShowVideoHint(true);
+  const int gift = GiftButton::GetRewardCount();
+  Tap("GiftButton");
+  Tap("ContinueButton");
+  WaitUntil([&] { return Coins() == 500 + gift; }, "the gift");
+  EXPECT_THAT(TakeCallsAsText(), testing::HasSubstr("daily_puzzle_button"));
+
+  Wait(4);
+  SpellAll();
+  ASSERT_TRUE(driver->Press("GiftButton"));
+  Wait(0.3);
+  EXPECT_FALSE(Showing("HostAd"));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "framework/storage/ez_file.h"
+#include "game/loading/game_asset.h"
 #include "game/managers.h"
 #include "game_support/game_test.h"
 #include "modes/quiz/quiz_controller.h"
@@ -9,9 +11,20 @@ class BibleQuiz : public GameTest {
  protected:
   void Enter(int round = 0) {
     LaunchAt({.chapter = 6, .prefs = {{"CURRENT_QUIZ_INDEX", round}}});
+    ChooseTheQuiz();
+    WaitForScene("Quiz");
+  }
+  // Enters a round of one's own, given as the JSON list of its questions.
+  void EnterWith(const std::string& questions) {
+    LaunchAt({.chapter = 6});
+    GameManager::gameAsset->quizAsset = EzFile::RijndaelEncrypt(R"({"levels": [{"qaBeans": )" + questions + "}]}");
+    GameManager::gameQuiz->InitQuiz();
+    ChooseTheQuiz();
+  }
+  void ChooseTheQuiz() {
     Tap("More Games");
     Tap("Bible Quiz");
-    WaitForScene("Quiz");
+    WaitUntil([] { return Scenes::ActiveName() == "Quiz"; }, "the quiz");
   }
   void Answer(int question, bool rightly = true) {
     const Quiz::QuizQABean& qa = GameManager::gameQuiz->CurrentLevel()->qaBeans[question];
@@ -99,6 +112,21 @@ TEST_F(BibleQuiz, WithoutARoundTheSceneLeadsBack) {
   GameManager::gameScene->LoadScene("Quiz");
   Wait(1.5);
   WaitForScene("Home");
+}
+
+TEST_F(BibleQuiz, ARoundWithoutQuestionsLeadsBackUnpaid) {
+  EnterWith("[]");
+  WaitForScene("Home");
+  EXPECT_EQ(Position(), 0);
+  EXPECT_EQ(Coins(), 500);
+}
+
+TEST_F(BibleQuiz, AQuestionThatNamesNoRightAnswerLosesAndSpareButtonsAreHidden) {
+  EnterWith(R"([{"question": "Who built the ark?", "answers": ["Noah", "Moses"]}])");
+  WaitForScene("Quiz");
+  EXPECT_FALSE(driver->Press("AnswerC"));
+  Tap("Noah");
+  WaitForDialog("QuizDefeatDialog");
 }
 
 }  // namespace

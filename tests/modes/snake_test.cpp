@@ -58,7 +58,8 @@ class SnakeGame : public GameTest {
   }
 
   static int LitStars() {
-    return std::ranges::count_if(Find<SnakeWinDialog>().starImage, [](auto& star) { return star->SpriteName() == "star"; });
+    return std::ranges::count_if(Find<SnakeWinDialog>().starImage,
+                                 [](auto& star) { return star->SpriteName() == "star"; });
   }
   static int Length() { return Controller().snake->nodesCount(); }
   static int LevelIndex() { return GameManager::playerData->currentSnakeIndex(); }
@@ -260,6 +261,17 @@ TEST_F(SnakeGame, EveryVerseFitsTheBook) {
       EXPECT_LE(panel->gridLayout->PreferredLength(kVertical), panel->node().size().y) << "level " << level;
     }
   }
+}
+
+TEST_F(SnakeGame, ASharedBackgroundIsHiddenUntilTheGameIsLeft) {
+  LaunchAtLevel();
+  const Ref background = Scenes::KeptRoot().Child("GameBgCanvas");
+  Enter();
+  EXPECT_FALSE(background->active());
+  driver->Back();
+  Tap("Give up");
+  WaitForScene("Home");
+  EXPECT_TRUE(background->active());
 }
 
 }  // namespace

@@ -59,7 +59,9 @@ void ChallengeController::EachFrame() {
 }
 
 void ChallengeController::CloseClick(bool /*isKeyDown*/) {
-  if (!isGameComplete_) GameManager::gameDialog->Open("ChallengeCloseDialog");
+  // The stage knows that it is solved half a second before it reports it.
+  if (!isGameComplete_ && !bottomContent->quizOperation->isComplete())
+    GameManager::gameDialog->Open("ChallengeCloseDialog");
 }
 
 void ChallengeController::DoComplete(float delay) {

@@ -3,17 +3,9 @@
 #include "game/levels/content_file.h"
 #include "game/loading/game_asset.h"
 #include "game/managers.h"
+#include "modes/common/side_mode.h"
 
 namespace Lexivo {
-namespace {
-
-template <class Bean>
-const Bean* AtPlayersPosition(const std::vector<Bean>& beans) {
-  const int index = GameManager::playerData->currentChallengeIndex();
-  return index >= 0 && index < std::ssize(beans) ? &beans[index] : nullptr;
-}
-
-}  // namespace
 
 void ReadFields(const JsonReader& json, ChallengeBean& bean) {
   json.Read("challengeIndex", bean.challengeIndex);
@@ -59,8 +51,12 @@ void GameChallenge::InitChallenge() {
   challengeQuizBeans_ = std::move(verses->levels);
 }
 
-const ChallengeBean* GameChallenge::CurrentChallenge() const { return AtPlayersPosition(challengeBeans_); }
+const ChallengeBean* GameChallenge::CurrentChallenge() const {
+  return LevelAt(challengeBeans_, GameManager::playerData->currentChallengeIndex());
+}
 
-const ChallengeQuizBean* GameChallenge::CurrentChallengeQuiz() const { return AtPlayersPosition(challengeQuizBeans_); }
+const ChallengeQuizBean* GameChallenge::CurrentChallengeQuiz() const {
+  return LevelAt(challengeQuizBeans_, GameManager::playerData->currentChallengeIndex());
+}
 
 }  // namespace Lexivo

@@ -1,5 +1,6 @@
 #include "modes/common/round_offers.h"
 
+#include "game/dialog/dialog.h"
 #include "meta/coins/gain_coin_button.h"
 #include "meta/coins/rewarded_video.h"
 
@@ -34,23 +35,29 @@ void RewardOffer::Present(int coins, const Action& onEarned, const Action& onPai
   show(CanShowRewardedVideo(getCoinVideoButton->adFrom));
 }
 
-void RetryOffer::Present(Component& dialog, const std::string& adFrom, Action onRetry, const Action& onGiveUp) const {
+void RetryOffer::Present(Dialog& dialog, const std::string& adFrom, Action onRetry, Action onGiveUp) const {
   const auto show = [offer = *this](bool withVideo) {
     ShowChoice(withVideo, offer.restartButton->node(), offer.giveupButton->node(), offer.tapButton->node());
   };
-  const auto whileOpen = [owner = Ref(dialog)](Action action) -> Action {
+  const Ref owner = dialog;
+  const auto closeThen = [owner](Action action) -> Action {
     return [owner, action = std::move(action)] {
-      if (owner) action();
+      if (!owner) return;
+      owner->Close();
+      action();
     };
   };
-  const Action retry = whileOpen(std::move(onRetry)), skip = whileOpen([show] { show(false); });
+  const Action retry = closeThen(std::move(onRetry)), giveUp = closeThen(std::move(onGiveUp));
+  const Action skip = [owner, show] {
+    if (owner) show(false);
+  };
   restartButton->onClick.Subscribe(dialog, [offer = *this, adFrom, retry, skip] {
     offer.restartButton->setInteractable(false);
     offer.giveupButton->setInteractable(false);
     ShowRewardedVideo(adFrom, retry, skip);
   });
-  giveupButton->onClick.Subscribe(dialog, onGiveUp);
-  tapButton->onClick.Subscribe(dialog, onGiveUp);
+  giveupButton->onClick.Subscribe(dialog, giveUp);
+  tapButton->onClick.Subscribe(dialog, giveUp);
   show(CanShowRewardedVideo(adFrom));
 }
 

@@ -8,6 +8,7 @@
 // The buttons that end a side mode's round. The actions run only while their dialog lives, so they may capture it.
 namespace Lexivo {
 
+class Dialog;
 class GainCoinButton;
 class GainCoinWithVideoButton;
 
@@ -23,7 +24,8 @@ struct RewardOffer {
 
 // After a loss: another try for a video, or giving up; where there is no video, only the way out.
 struct RetryOffer {
-  void Present(Component& dialog, const std::string& adFrom, Action onRetry, const Action& onGiveUp) const;
+  // The dialog closes before either action runs.
+  void Present(Dialog& dialog, const std::string& adFrom, Action onRetry, Action onGiveUp) const;
 
   Ref<Button> restartButton;
   Ref<Button> giveupButton;

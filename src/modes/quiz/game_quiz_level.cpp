@@ -3,6 +3,7 @@
 #include "game/levels/content_file.h"
 #include "game/loading/game_asset.h"
 #include "game/managers.h"
+#include "modes/common/side_mode.h"
 
 namespace Lexivo::Quiz {
 
@@ -26,12 +27,7 @@ void GameQuizLevel::InitQuiz() {
 }
 
 const QuizLevelBean* GameQuizLevel::CurrentLevel() const {
-  return IsAllLevelPass() ? nullptr : &levelInfos_[GameManager::playerData->currentQuizIndex()];
-}
-
-bool GameQuizLevel::IsAllLevelPass() const {
-  const int index = GameManager::playerData->currentQuizIndex();
-  return index < 0 || index >= GetCount();
+  return LevelAt(levelInfos_, GameManager::playerData->currentQuizIndex());
 }
 
 }  // namespace Lexivo::Quiz

@@ -29,7 +29,7 @@ class GameQuizLevel {
   // Null when every round is passed.
   const QuizLevelBean* CurrentLevel() const;
   // Also true of a stored position that names no round.
-  bool IsAllLevelPass() const;
+  bool IsAllLevelPass() const { return !CurrentLevel(); }
 
  private:
   std::vector<QuizLevelBean> levelInfos_;

@@ -2,13 +2,12 @@
 
 #include "game/hints/combo.h"
 #include "game/managers.h"
+#include "modes/common/side_mode.h"
 
 namespace Lexivo::Quiz {
 namespace {
 
 constexpr int kPointsPerAnswer = 20;
-
-bool CameFromALevel() { return GameManager::gameScene->lastSceneName() == "Game"; }
 
 }  // namespace
 
@@ -23,8 +22,7 @@ void QuizController::Restart() {
   levelBean_ = GameManager::gameQuiz->CurrentLevel();
   if (!levelBean_ || levelBean_->qaBeans.empty()) {
     isPaused = true;
-    // A frame later, because the curtain load that brought this scene would swallow the request.
-    After(0, QuitQuiz);
+    Start(LeaveOnceOpen(QuitQuiz));
     return;
   }
   questionIndex_ = score_ = 0;
@@ -104,6 +102,6 @@ void QuizController::NextLevel() {
   CameFromALevel() || GameManager::gameQuiz->IsAllLevelPass() ? QuitQuiz() : Restart();
 }
 
-void QuizController::QuitQuiz() { GameManager::gameScene->LoadScene(CameFromALevel() ? "Game" : "Home"); }
+void QuizController::QuitQuiz() { LeaveSideMode(); }
 
 }  // namespace Lexivo::Quiz

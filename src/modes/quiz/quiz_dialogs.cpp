@@ -7,29 +7,15 @@ namespace {
 
 QuizController& TheQuiz() { return *Ref(QuizController::GetInstance()); }
 
-void GiveUp(Dialog& dialog) {
-  dialog.Close();
-  QuizController::QuitQuiz();
-}
-
 }  // namespace
 
-void QuizPausedDialog::WhenCreated() {
-  Dialog::WhenCreated();
-  onBackBlankClick = [] { TheQuiz().UnPaused(); };
-  resumeButton->onClick.Subscribe(*this, [this] {
-    Close();
-    TheQuiz().UnPaused();
-  });
-  giveupButton->onClick.Subscribe(*this, [this] { GiveUp(*this); });
-}
+void QuizPausedDialog::Resume() { TheQuiz().UnPaused(); }
+
+void QuizPausedDialog::GiveUp() { QuizController::QuitQuiz(); }
 
 void QuizDefeatDialog::WhenStarted() {
-  const auto retry = [this] {
-    Close();
-    TheQuiz().Restart();
-  };
-  offer.Present(*this, kQuizAdOrigin, retry, [this] { GiveUp(*this); });
+  offer.Present(
+      *this, kQuizAdOrigin, [] { TheQuiz().Restart(); }, QuizController::QuitQuiz);
 }
 
 void QuizWinDialog::WhenStarted() {

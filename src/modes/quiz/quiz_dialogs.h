@@ -2,18 +2,15 @@
 
 #include "game/dialog/dialog.h"
 #include "modes/common/round_offers.h"
+#include "modes/common/round_paused_dialog.h"
 
 // The quiz stands still under each of these, so none can go away without deciding what happens next.
 namespace Lexivo::Quiz {
 
-// Going away in any way but giving up resumes the round.
-class QuizPausedDialog : public Dialog {
- public:
-  Ref<Button> resumeButton;
-  Ref<Button> giveupButton;
-
+class QuizPausedDialog : public RoundPausedDialog {
  private:
-  void WhenCreated() override;
+  void Resume() override;
+  void GiveUp() override;
 };
 
 class QuizDefeatDialog : public Dialog {

@@ -3,6 +3,7 @@
 #include "game/levels/content_file.h"
 #include "game/loading/game_asset.h"
 #include "game/managers.h"
+#include "modes/common/side_mode.h"
 
 namespace Lexivo::Snake {
 
@@ -24,13 +25,8 @@ void GameSnakeLevel::InitSnake() {
   levelInfos = std::move(record->levelBeans);
 }
 
-bool GameSnakeLevel::IsAllLevelPass() const {
-  const int index = GameManager::playerData->currentSnakeIndex();
-  return index < 0 || index >= GetCount();
-}
-
 const SnakeLevelBean* GameSnakeLevel::CurrentLevel() const {
-  return IsAllLevelPass() ? nullptr : &levelInfos[GameManager::playerData->currentSnakeIndex()];
+  return LevelAt(levelInfos, GameManager::playerData->currentSnakeIndex());
 }
 
 }  // namespace Lexivo::Snake

@@ -28,7 +28,7 @@ class GameSnakeLevel {
   void InitSnake();
   int GetCount() const { return static_cast<int>(levelInfos.size()); }
   // Also true of a stored position that names no level.
-  bool IsAllLevelPass() const;
+  bool IsAllLevelPass() const { return !CurrentLevel(); }
   // Null when every level is passed.
   const SnakeLevelBean* CurrentLevel() const;
 

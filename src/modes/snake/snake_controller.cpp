@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "game/managers.h"
+#include "modes/common/side_mode.h"
 #include "modes/snake/body/snake.h"
 #include "modes/snake/map/snake_game_map.h"
 #include "modes/snake/verse/lection_content.h"
@@ -12,8 +13,6 @@ namespace {
 constexpr float kPanelFadeDelay = 1;
 constexpr float kPanelFadeTime = 1;
 constexpr char kSharedBackground[] = "GameBgCanvas";
-
-bool CameFromGame() { return GameManager::gameScene->lastSceneName() == "Game"; }
 
 }  // namespace
 
@@ -41,7 +40,7 @@ void SnakeController::WhenPaused(bool paused) {
 void SnakeController::Restart() {
   levelBean_ = GameManager::gameSnake->CurrentLevel();
   if (!levelBean_) {
-    Start(QuitOnceOpen());
+    Start(LeaveOnceOpen([this] { QuitSnake(); }));
     return;
   }
   curLine_ = 0;
@@ -52,12 +51,6 @@ void SnakeController::Restart() {
   lectionContent->Restart();
   snake->Restart();
   map->Restart();
-}
-
-// No scene can be loaded while the curtain is still bringing this one.
-Routine SnakeController::QuitOnceOpen() {
-  while (GameManager::gameScene->loadingScene()) co_await NextFrame();
-  QuitSnake();
 }
 
 const std::vector<std::string>* SnakeController::GetNextLineData() {
@@ -103,12 +96,12 @@ void SnakeController::RecordPass() {
 
 void SnakeController::NextLevel() {
   RecordPass();
-  CameFromGame() || GameManager::gameSnake->IsAllLevelPass() ? QuitSnake() : Restart();
+  CameFromALevel() || GameManager::gameSnake->IsAllLevelPass() ? QuitSnake() : Restart();
 }
 
 void SnakeController::QuitSnake() {
   OnExit();
-  GameManager::gameScene->LoadScene(CameFromGame() ? "Game" : "Home");
+  LeaveSideMode();
 }
 
 void SnakeController::OnExit() {

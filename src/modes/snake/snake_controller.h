@@ -62,7 +62,6 @@ class SnakeController : public BaseController {
   void WhenStarted() override;
   void EachFrame() override;
   void WhenPaused(bool paused) override;
-  Routine QuitOnceOpen();
 
   Ref<Node> bgCanvas_;
   int numCorrectAns_ = 0;

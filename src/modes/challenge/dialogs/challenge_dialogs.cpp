@@ -5,15 +5,11 @@
 #include "meta/coins/gain_coin_button.h"
 #include "modes/challenge/game_challenge.h"
 #include "modes/common/round_offers.h"
+#include "modes/common/side_mode.h"
 
 namespace Lexivo {
-namespace {
 
-bool CameFromALevel() { return GameManager::gameScene->lastSceneName() == "Game"; }
-
-}  // namespace
-
-void ChallengeCloseDialog::OnSkipClick() { GameManager::gameScene->LoadScene(CameFromALevel() ? "Game" : "Home"); }
+void ChallengeCloseDialog::OnSkipClick() { LeaveSideMode(); }
 
 void ChallengeDeleteDialog::WhenActivated() {
   Dialog::WhenActivated();
@@ -40,15 +36,16 @@ void ChallengeWinDialog::WhenCreated() {
 
 void ChallengeWinDialog::ContinueClick() {
   Close();
-  const char* next = GameManager::gameChallenge->IsAllLevelPass() ? "Home" : "Challenge";
-  GameManager::gameScene->LoadScene(CameFromALevel() ? "Game" : next);
+  if (CameFromALevel() || GameManager::gameChallenge->IsAllLevelPass()) return LeaveSideMode();
+  GameManager::gameScene->LoadScene("Challenge");
 }
 
 void ChallengeHintsDialog::WhenCreated() {
   Dialog::WhenCreated();
   type = ModleOrder().GetModleGuideType();
   const PlayerData& player = *GameManager::playerData;
-  chapter_level = std::to_string(player.unlockSectionIndex() + 1LL) + "-" + std::to_string(player.unlockLevelIndex() + 1LL);
+  chapter_level =
+      std::to_string(player.unlockSectionIndex() + 1LL) + "-" + std::to_string(player.unlockLevelIndex() + 1LL);
   pic4Panel->setActive(type == ModleType::Challenge);
   snakePanel->setActive(type == ModleType::Snake);
   quizPanel->setActive(type == ModleType::Quiz);

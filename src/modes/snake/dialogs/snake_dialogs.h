@@ -2,6 +2,7 @@
 
 #include "game/dialog/dialog.h"
 #include "modes/common/round_offers.h"
+#include "modes/common/round_paused_dialog.h"
 
 namespace Lexivo::Snake {
 
@@ -14,14 +15,10 @@ class SnakeDefeatDialog : public Dialog {
   void WhenCreated() override;
 };
 
-// However it goes away, the run goes on or the scene is left.
-class SnakePausedDialog : public Dialog {
- public:
-  Ref<Button> resumeButton;
-  Ref<Button> giveupButton;
-
+class SnakePausedDialog : public RoundPausedDialog {
  private:
-  void WhenCreated() override;
+  void Resume() override;
+  void GiveUp() override;
 };
 
 void BuildSnakeDefeatDialog(Node& root);
