@@ -111,6 +111,17 @@ TEST_F(GridPlay, TheTimerLeavesOutDialogsAndAddsUpLaunches) {
   EXPECT_NEAR(LevelPassTime::instance().TimingStop(), 3200, 200);
 }
 
+TEST_F(GridPlay, ALevelLeftWhileItSlidesInIsNeverTimed) {
+  LaunchAt({.chapter = 3});
+  Tap("Play");
+  WaitUntil([] { return GameController::GetInstance() && !GameManager::gameScene->loadingScene(); }, "the level");
+  Wait(0.5);
+  Game().PrepareLeaveGameScene();
+  GameManager::gameScene->LoadScene("Home");
+  WaitForScene("Home");
+  EXPECT_EQ(LevelPassTime::instance().state(), LevelPassTime::State::None);
+}
+
 TEST_F(GridPlay, AnExtraWordCountsOnceAndBringsTheJar) {
   Open({.chapter = 1, .level = 3, .prefs = {{"LEVEL_BOX_PROGRESS", "100,000"}}});
   const std::string extra = Game().levelBean->extras.at(0);
@@ -127,7 +138,8 @@ TEST_F(GridPlay, TheJarPaysForFivesTwiceAndThenForTens) {
   struct Case {
     int words, fives, coins, wordsLeft, fivesLeft;
   };
-  for (const Case& c : {Case{4, 2, 0, 4, 2}, {7, 2, 50, 2, 1}, {12, 2, 100, 2, 0}, {17, 1, 100, 2, 0}, {23, 0, 100, 3, 0}}) {
+  for (const Case& c :
+       {Case{4, 2, 0, 4, 2}, {7, 2, 50, 2, 1}, {12, 2, 100, 2, 0}, {17, 1, 100, 2, 0}, {23, 0, 100, 3, 0}}) {
     Open({.level = 3, .prefs = {{"EXTRA_FIRST", 1}, {"EXTRA_PROGRESS", c.words}, {"EXTRA_LEFT5_COUNT", c.fives}}});
     Tap("ExtraBottle");
     WaitForDialog("ExtraDialog");

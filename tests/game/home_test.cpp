@@ -3,6 +3,7 @@
 #include "game/managers.h"
 #include "game/side_modes/modle_dialog.h"
 #include "game_support/game_test.h"
+#include "meta/coins/coin_reward.h"
 
 namespace Lexivo {
 namespace {
@@ -56,6 +57,26 @@ TEST_F(Home, ANewDayBringsTheDailyRewardOnResuming) {
   WaitForDialog("DailyLotteryDialog");
 }
 
+TEST_F(Home, TheDailyRewardIsNotSpentOnASceneThatIsBeingLeft) {
+  LaunchAt({.chapter = 3});
+  Tap("Play");
+  driver->SetPaused(true);
+  driver->SetClock("2026-03-06 08:00:00");
+  driver->SetPaused(false);
+  WaitForScene("Game");
+  driver->SetPaused(true);
+  driver->SetPaused(false);
+  WaitForDialog("DailyLotteryDialog");
+}
+
+TEST_F(Home, AFrontierPastItsChaptersEndGoesOnWithTheNextChapter) {
+  LaunchAt({.chapter = 3, .level = 99});
+  Tap("Play");
+  WaitForScene("Game");
+  EXPECT_TRUE(ShowsText("Level 4-1"));
+  EXPECT_TRUE(GameManager::playerData->IsLast());
+}
+
 TEST_F(Home, BackQuitsOnlyWhenNoDialogShows) {
   LaunchAt({});
   Tap("More Games");
@@ -67,6 +88,12 @@ TEST_F(Home, BackQuitsOnlyWhenNoDialogShows) {
   Wait(1);
   ASSERT_FALSE(driver->HasQuit());
   EXPECT_FALSE(Showing("ModleDialog"));
+
+  PayCoins({.amount = 10, .from = "test"});
+  driver->Back();
+  Wait(0.1);
+  ASSERT_FALSE(driver->HasQuit());
+  WaitUntil([this] { return !Showing("CoinAnimationDialog"); }, "the coins to land");
 
   driver->Back();
   Wait(0.1);

@@ -58,7 +58,7 @@ TEST_F(Reminder, TellsOfTheLevelAheadAndOfAScoreWorthTelling) {
 }
 
 TEST_F(Reminder, InvitesToTheDailyPuzzleWhenThereIsNoLevelAhead) {
-  for (const Save& save : {Save{.chapter = 5000}, Save{.chapter = 2, .level = 5000}}) {
+  for (const Save& save : {Save{.chapter = 5000}, Save{.chapter = 100, .level = 5000}}) {
     LaunchAt(save);
     EXPECT_THAT(Sent("setNotificationText"),
                 HasSubstr(fmt::format("\"{0}||{0}||{0}||\"", GameManager::gameConfig->allLevelPassNotiText)));

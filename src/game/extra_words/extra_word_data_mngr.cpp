@@ -6,6 +6,10 @@
 #include "game/player/player_data.h"
 
 namespace Lexivo {
+namespace {
+// More than all levels hold, and few enough for their reward to fit an int.
+constexpr int kMostProgress = 1'000'000;
+}  // namespace
 
 ExtraWordDataMngr& PlayerData::GetExtraWordDataMngr() {
   if (!extraWordDataMngr_) extraWordDataMngr_ = std::make_shared<ExtraWordDataMngr>();
@@ -15,7 +19,7 @@ ExtraWordDataMngr& PlayerData::GetExtraWordDataMngr() {
 void ExtraWordDataMngr::Load() {
   words_ = PlayerPrefsExtension::GetStrings(EXTRA_WORDS);
   left5Count_ = Prefs::GetInt(EXTRA_LEFT5_COUNT, MaxLeftCount);
-  extraProgress_ = std::max(0, Prefs::GetInt(EXTRA_PROGRESS));
+  extraProgress_ = std::clamp(Prefs::GetInt(EXTRA_PROGRESS), 0, kMostProgress);
   hasExtraFirst_ = Prefs::GetInt(EXTRA_FIRST) == 1;
 }
 

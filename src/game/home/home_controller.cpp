@@ -21,7 +21,9 @@ void HomeController::DoAwake() {
 }
 
 void HomeController::EachFrame() {
-  if (GameManager::gameDialog->BackPressedOnScene()) EzQuit::Quit();
+  // Not even from under the coin overlay, which other scenes disregard.
+  const GameDiglog& dialogs = *GameManager::gameDialog;
+  if (dialogs.BackPressedOnScene() && dialogs.ShowingDialogs().empty()) EzQuit::Quit();
 }
 
 void HomeController::WhenPaused(bool paused) {

@@ -13,8 +13,19 @@
 
 namespace Lexivo {
 namespace {
+
 constexpr float kProgressTweenTime = 0.5f;
+
+// A stored frontier past the end of its chapter names no level, so no win could ever move it on.
+void MoveStrandedFrontier() {
+  PlayerData& player = *GameManager::playerData;
+  if (GameManager::gameLevel->IsAllLevelPass() || GameManager::gameLevel->CurrentLevel()) return;
+  player.setUnlockSectionIndex(++player.currentSectionIndex);
+  player.setUnlockLevelIndex(player.currentLevelIndex = 0);
+  player.SaveLevelBoxProgress({});
 }
+
+}  // namespace
 
 void Splash::WhenStarted() { Scenes::Load("Loading"); }
 
@@ -57,6 +68,7 @@ void LoadingController::ShowProgress(float progress) {
 }
 
 void LoadingController::Finish() {
+  MoveStrandedFrontier();
   LocationNotification::SetNotification(false);
   const bool isNewPlayer = GameManager::playerData->IsLast(0, 0) && GameManager::gameLevel->CurrentLevel();
   GameManager::gameScene->LoadScene(isNewPlayer ? "Game" : "Home");

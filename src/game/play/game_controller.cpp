@@ -25,7 +25,9 @@ bool OnFrontier() { return GameManager::playerData->IsLast(); }
 
 Tween SlideIn(Component& owner, Node& half, float fromHeight) {
   half.setActive(false);
-  return Animate(owner, half).MoveY(fromHeight, 1).From().Ease(Ease::InOutQuad).OnStart([&half] { half.setActive(true); });
+  return Animate(owner, half).MoveY(fromHeight, 1).From().Ease(Ease::InOutQuad).OnStart([&half] {
+    half.setActive(true);
+  });
 }
 
 }  // namespace
@@ -54,6 +56,8 @@ Routine GameController::LeaveForChapterList() {
 }
 
 void GameController::StartLevel() {
+  // The player left during the slide-in: the timer would run on in the next scene, and a greeting go unseen.
+  if (GameManager::gameScene->loadingScene()) return;
   wordContent->setLevelBean(levelBean);
   if (isGameComplete) return;
   letterContent->setLevelBean(levelBean);
@@ -154,7 +158,8 @@ void GameController::OpenEnding(const char* dialog, float delay) {
 bool GameController::TakesVerseRoute() const {
   const PlayerData& player = *GameManager::playerData;
   const int chapter = player.unlockSectionIndex();
-  if (!OnFrontier() || player.lastCompleteWisdom() >= chapter || GameManager::gameWisdom->GetBible(chapter).empty()) return false;
+  if (!OnFrontier() || player.lastCompleteWisdom() >= chapter || GameManager::gameWisdom->GetBible(chapter).empty())
+    return false;
   // The last level is the last chance to collect the verse, whether or not it uncovers a letter.
   return FillinBible() || player.unlockLevelIndex() + 1 == GameManager::gameLevel->GetCount(chapter);
 }

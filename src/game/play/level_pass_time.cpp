@@ -1,10 +1,15 @@
 #include "game/play/level_pass_time.h"
 
+#include <algorithm>
+
 #include "game/managers.h"
 #include "game/play/game_controller.h"
 
 namespace Lexivo {
 namespace {
+
+// The most whose milliseconds fit an int.
+constexpr float kLongestSeconds = 2'000'000;
 
 // The player goes on playing under these two.
 bool IsUnderOverlay() {
@@ -30,7 +35,9 @@ bool LevelPassTime::IsLevelInPlay() const {
   return isInGameScene_ && game && !game->isGameComplete && GameManager::playerData->IsLast();
 }
 
-float LevelPassTime::SpanSoFar() const { return state_ == State::Timing ? static_cast<float>(Clock::Time() - timeStart_) : 0; }
+float LevelPassTime::SpanSoFar() const {
+  return state_ == State::Timing ? static_cast<float>(Clock::Time() - timeStart_) : 0;
+}
 
 bool LevelPassTime::TimingInGameStart() {
   isInGameScene_ = true;
@@ -62,7 +69,8 @@ int LevelPassTime::TimingStop() {
   const float total = time_ + SpanSoFar();
   setTime(0);
   state_ = State::Stop;
-  return static_cast<int>(total * 1000);
+  // The stored part may be anything, even not a number.
+  return total > 0 ? static_cast<int>(std::min(total, kLongestSeconds) * 1000) : 0;
 }
 
 }  // namespace Lexivo

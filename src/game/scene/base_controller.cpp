@@ -25,7 +25,10 @@ void BaseController::WhenPaused(bool paused) {
 }
 
 void BaseController::CheckShowDailyLottery(Action onComplete) {
-  if (GameManager::gameStatus->ShouldShowDaliyLottery()) {
+  // Asking uses the day's offer up, and a dialog opened behind the closing curtain would go with this scene.
+  const GameScene& scenes = *GameManager::gameScene;
+  const bool isLeaving = scenes.loadingScene() && scenes.lastSceneName() == scenes.currentSceneName();
+  if (!isLeaving && GameManager::gameStatus->ShouldShowDaliyLottery()) {
     GameManager::gameDialog->Open("DailyLotteryDialog", {}, std::move(onComplete));
   } else if (onComplete) {
     onComplete();
