@@ -32,7 +32,6 @@ void BuildDailyScene(Node& scene) {
   Node& bottom = screen.Child("Bottom").Stretch();
   auto& wheel = bottom.Child("Wheel").Add<DailyPuzzleLetterContent>();
   board.hintButton = FurnishWheel(wheel);
-  wheel.sizeProportion = 0.28f;
   board.hintButton->onClick.Subscribe(board, [&board] { board.HintClick(); });
   daily.giftButton = AddGiftButton(bottom.Child("GiftSlot").Anchor(kBottomRight).At(-kit::kCornerInset, 880));
 
