@@ -80,16 +80,5 @@ void ScrollingQuotes(benchmark::State& state) {
 }
 BENCHMARK(ScrollingQuotes)->Unit(benchmark::kMicrosecond);
 
-// Deciphering and parsing every main level. It may take 25 ms.
-void ReadingCatalogue(benchmark::State& state) {
-  const FinishedGame game;
-  for (auto _ : state) {
-    GameLevel catalogue;
-    catalogue.InitLevels();
-    state.counters["chapters"] = catalogue.GetCount();
-  }
-}
-BENCHMARK(ReadingCatalogue)->Unit(benchmark::kMillisecond);
-
 }  // namespace
 }  // namespace bench
