@@ -33,8 +33,19 @@ TEST_F(LibraryTasks, EventsReachOnlyListenersOfTheirType) {
   EXPECT_EQ(story, "5bbx");
 }
 
+TEST_F(LibraryTasks, UnregisteringAListenerThatIsGoneLeavesANewcomerAlone) {
+  EventManager& bus = *EventManager::instance();
+  const auto gone = bus.RegistEvent<BaseEvent<>>("x", [&](auto&) { story += "old"; });
+  bus.RemoveAllListeners();
+  bus.RegistEvent<BaseEvent<>>("x", [&](auto&) { story += "new"; });
+  bus.UnRegistEvent<BaseEvent<>>("x", gone);
+  bus.DispatchEvent("x");
+  EXPECT_EQ(story, "new");
+}
+
 TEST_F(LibraryTasks, ASimpleTaskRunsAtOnce) {
-  EXPECT_TRUE(TaskHelper::Create<SimpleTask>()->OnFinish(Note("c")).Do(Note("b")).OnStart(Note("a")).Execute().isRecycled());
+  EXPECT_TRUE(
+      TaskHelper::Create<SimpleTask>()->OnFinish(Note("c")).Do(Note("b")).OnStart(Note("a")).Execute().isRecycled());
   EXPECT_EQ(story, "abc");
 }
 

@@ -25,6 +25,7 @@ using Status = UI::Dialog::DialogStatus;
 
 struct PoppingDialog : UI::Dialog {
   Tween GetOpenAnimation() override { return Animate(*this, contentTransform_).Scale(1.f, openAnimationTime); }
+  Tween GetCloseAnimation() override { return Animate(*this, contentTransform_).Scale(0.f, closeAnimationTime); }
 };
 
 class LibraryUi : public testing_support::SceneTest {
@@ -68,6 +69,17 @@ TEST_F(LibraryUi, ADialogClosesOnlyOnceItIsOpenAndOnlyFromItsBackground) {
   Frames();
   EXPECT_FALSE(dialog);
   EXPECT_EQ(story, "open close");
+}
+
+TEST_F(LibraryUi, ADialogHiddenWhileClosingStaysOpenWhenReopened) {
+  const auto dialog = OpenDialog();
+  dialog->playCloseAnimation = true;
+  Wait(0.6);
+  dialog->Close();
+  dialog->node().setActive(false);
+  dialog->Open();
+  Wait(0.6);
+  EXPECT_EQ(dialog->dialogStatus(), Status::Opened);
 }
 
 TEST_F(LibraryUi, ATwoStateButtonFlipsItsPicture) {
@@ -114,8 +126,11 @@ TEST_F(LibraryUi, ATableGivesTextsUpToItsFirstFault) {
   table.Init("key,EN,fr\r\n\nhello, \"Hello, \"\"you\"\"\" ,Bonjour,surplus\nbye,,Adieu\nlate,a,b", "en");
   table.Init("key,de\nyes,Ja\nhello,Hallo", "en");
   table.Init("key", "en");
-  EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith("error at line:3"), EndsWith("duplicate key:hello"), EndsWith("language not define!")));
-  EXPECT_EQ(table.GetText("hello", "FR") + table.GetText("yes", "de") + table.GetText("hello", "de", "-") + table.GetText("late"), "BonjourJa-");
+  EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith("error at line:3"), EndsWith("duplicate key:hello"),
+                                        EndsWith("language not define!")));
+  EXPECT_EQ(table.GetText("hello", "FR") + table.GetText("yes", "de") + table.GetText("hello", "de", "-") +
+                table.GetText("late"),
+            "BonjourJa-");
   const auto text = Make<LocalizotionText>("Title", [](LocalizotionText& title) {
     title.key = "hello";
     title.node().Add<Label>();
@@ -152,7 +167,9 @@ TEST_F(LibraryUi, ComponentShortFormsChainAndIgnoreWhatIsGone) {
   using namespace ObjectExtension;
   const auto dress = [](auto image) {
     ChangeCanvasUnsorting(ChangeCanvasSorting(Layer(Active(Inactive(image)), "UI"), "Dialog", 3));
-    return Name(CreateCopy(KeepAcrossScenes(GraphicExtension::ColorAlpha(ImageExtension::FillAmount(image, 0.25f), 0.5f))), "Copy");
+    return Name(
+        CreateCopy(KeepAcrossScenes(GraphicExtension::ColorAlpha(ImageExtension::FillAmount(image, 0.25f), 0.5f))),
+        "Copy");
   };
   const auto image = Make<Image>();
   const Ref<Image> copy = dress(image.get());

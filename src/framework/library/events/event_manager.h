@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
 
 #include "framework/singleton/framework_singleton.h"
 
@@ -29,11 +30,13 @@ class EventManager : public Singleton<EventManager> {
   template <class T>
   Subscription RegistEvent(const std::string& type, std::function<void(const T&)> listener) {
     if (type.empty()) return Subscription::None;
-    std::unique_ptr<AnyListeners>& stored = eventListeners_[type];
-    if (!Find<T>(type)) {
-      if (stored && stored->Any()) throw std::invalid_argument("the listeners of " + type + " take another event type");
-      stored = std::make_unique<Listeners<T>>();
+    ByEventType& stored = eventListeners_[type];
+    for (const auto& [eventType, listeners] : stored) {
+      if (eventType != typeid(T) && listeners->Any()) {
+        throw std::invalid_argument("the listeners of " + type + " take another event type");
+      }
     }
+    if (!Find<T>(type)) stored[typeid(T)] = std::make_unique<Listeners<T>>();
     return Find<T>(type)->Subscribe(std::move(listener));
   }
 
@@ -44,9 +47,11 @@ class EventManager : public Singleton<EventManager> {
   // Removes every listener of the name.
   template <class T = BaseEvent<>>
   void UnRegistEvent(const std::string& type, std::nullptr_t = nullptr) {
-    eventListeners_.erase(type);
+    if (const auto stored = eventListeners_.find(type); stored != eventListeners_.end()) RemoveAll(stored->second);
   }
-  void RemoveAllListeners() { eventListeners_.clear(); }
+  void RemoveAllListeners() {
+    for (const auto& [type, stored] : eventListeners_) RemoveAll(stored);
+  }
 
   template <std::derived_from<BaseEvent<>> T>
   void DispatchEvent(const T& evt) {
@@ -64,19 +69,30 @@ class EventManager : public Singleton<EventManager> {
   struct AnyListeners {
     virtual ~AnyListeners() = default;
     virtual bool Any() const = 0;
+    virtual void RemoveAll() = 0;
   };
   template <class T>
   struct Listeners : AnyListeners, Event<const T&> {
     bool Any() const override { return this->HasListeners(); }
+    void RemoveAll() override { this->Clear(); }
   };
+  using ByEventType = std::map<std::type_index, std::unique_ptr<AnyListeners>>;
+
+  static void RemoveAll(const ByEventType& stored) {
+    for (const auto& [eventType, listeners] : stored) listeners->RemoveAll();
+  }
 
   template <class T>
   Listeners<T>* Find(const std::string& type) {
     const auto stored = eventListeners_.find(type);
-    return stored == eventListeners_.end() ? nullptr : dynamic_cast<Listeners<T>*>(stored->second.get());
+    if (stored == eventListeners_.end()) return nullptr;
+    const auto listeners = stored->second.find(typeid(T));
+    return listeners == stored->second.end() ? nullptr : static_cast<Listeners<T>*>(listeners->second.get());
   }
 
-  std::map<std::string, std::unique_ptr<AnyListeners>> eventListeners_;
+  // Lists are emptied, never dropped: a new one would hand out the old subscriptions again, and unregistering a
+  // listener that is gone already would remove a newcomer.
+  std::map<std::string, ByEventType> eventListeners_;
 };
 
 }  // namespace BaseFramework

@@ -51,6 +51,8 @@ void Dialog::WhenCreated() {
 }
 
 void Dialog::WhenActivated() {
+  // A closing that was cut short must not end this opening.
+  animation_.Kill();
   dialogStatus_ = DialogStatus::Opening;
   if (playOpenSound) PlayOpenSound();
   AfterAnimation(playOpenAnimation && contentTransform_ ? GetOpenAnimation() : Tween(), &Dialog::FinishOpening);
