@@ -55,9 +55,10 @@ constexpr Paint kPaints[] = {
 };
 
 // The icons that are drawn in plain white, to take the colour of the text beside them.
-constexpr std::string_view kGlyphs[] = {"back", "bell", "calendar", "cart",  "check",  "clock",   "close", "heart",
-                                        "help", "home", "levels",   "mail",  "menu",   "music",   "next",  "pause",
-                                        "play", "plus", "replay",   "share", "shield", "shuffle", "sound", "trash", "minus", "power"};
+constexpr std::string_view kGlyphs[] = {"back",    "bell",  "calendar", "cart",   "check",  "clock", "close",
+                                        "heart",   "help",  "home",     "levels", "mail",   "menu",  "music",
+                                        "next",    "pause", "play",     "plus",   "replay", "share", "shield",
+                                        "shuffle", "sound", "trash",    "minus",  "power"};
 
 bool IsGlyph(std::string_view sprite) { return std::ranges::find(kGlyphs, sprite) != std::end(kGlyphs); }
 
@@ -155,7 +156,7 @@ Piece<Button> SecondButton(Node& parent, std::string text, const ButtonStyle& st
 
 Piece<Button> TextButton(Node& parent, std::string text, Color color, Sound sound) {
   Piece<Button> button = BlankButton(parent, 420, kSmallestTouch, sound).Named(text + " Button");
-  Body(*button->face, std::move(text), {.color = color}).Stretch();
+  Body(*button->face, std::move(text), {.size = 52, .color = color}).Stretch();
   return button;
 }
 

@@ -35,7 +35,7 @@ Node& DialogSheet(Node& root, Color dim) {
 Node& Ribbon(Node& parent, std::string title, float width) {
   Node& ribbon = parent.Child("Ribbon").Size(width, 160);
   Picture(ribbon, "ribbon").Stretch(0, -12, 0, -48);
-  Title(ribbon, std::move(title), {.size = 76, .outline = kDeepRed}).Stretch(170, 22, 170, 36);
+  Title(ribbon, std::move(title), {.size = 76, .outline = kDeepRed}).Stretch(190, 22, 190, 36);
   return ribbon;
 }
 

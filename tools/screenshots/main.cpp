@@ -1,12 +1,12 @@
 // Writes a screenshot of every scene and every dialog, on each shape of screen that the game is made for.
 
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <iostream>
 
-#include "driver/driver.h"
-#include "game/managers.h"
-#include "modes/daily/daily_dialog.h"
+#include "screenshots/screens.h"
 
 namespace Lexivo {
 namespace {
@@ -18,53 +18,6 @@ struct Shape {
   Vec2 size;
 };
 constexpr Shape kShapes[] = {{"3x4", {1200, 1600}}, {"9x16", {1080, 1920}}, {"9x21", {900, 2100}}};
-constexpr const char* kScenes[] = {"Home", "Level", "Game", "Crossy", "Challenge", "Quiz", "Snake"};
-
-// A late chapter has full grids, the banner and every side mode.
-const Prefs::Values kVeteran = {{"IS_CCPA_ACCEPTED", 1},
-                                {"UNLOCK_SECTION_INDEX", 60},
-                                {"UNLOCK_LEVEL_INDEX", 8},
-                                {"CURRENT_CHALLENGE_INDEX", 5},
-                                {"DAILY_LEVEL_BOX_PROGRESS", "ICE:111,TIE:100,CITE:1111"},
-                                {"LAST_DAILY_TIME", "2026-03-05 09:00:00"},
-                                {"LAST_LOGIN_NET_TIME", "2026-03-05 09:00:00"}};
-
-std::string SceneUnder(const std::string& dialog) {
-  for (const char* mode : {"Challenge", "Quiz", "Snake"}) {
-    if (dialog.starts_with(mode)) return mode;
-  }
-  return dialog.starts_with("Home") || dialog == "DailyDialog" || dialog == "ModleDialog" ? "Home" : "Game";
-}
-
-// Brings a fresh launch to the screen of that name.
-void Reach(Driver& driver, const std::string& name) {
-  if (name == "Loading") return driver.Wait(0.4);
-  driver.Wait(4);
-  // A first launch comes to these two by itself.
-  if (name == "UserAgreementDialog") return;
-  if (name == "GuideDialog") return driver.Wait(2.5);
-
-  const bool isDialog = name.ends_with("Dialog");
-  GameManager::gameScene->LoadScene(isDialog ? SceneUnder(name) : name);
-  driver.Wait(4);
-  if (!isDialog) return;
-  if (auto* calendar = dynamic_cast<DailyDialog*>(GameManager::gameDialog->Open(name))) calendar->DoWait();
-  driver.Wait(1.6);
-}
-
-Prefs::Values SaveFor(const std::string& name) {
-  if (name == "UserAgreementDialog") return {};
-  if (name == "GuideDialog") return {{"IS_CCPA_ACCEPTED", 1}};
-  return kVeteran;
-}
-
-std::vector<std::string> AllScreens(const fs::path& scratch) {
-  std::vector<std::string> names{"Loading"};
-  names.insert(names.end(), std::begin(kScenes), std::end(kScenes));
-  const Driver driver({.dataDir = scratch});
-  for (const auto& dialog : Templates::LoadAll("Prefabs/Dialog")) names.push_back(dialog.name);
-  return names;
-}
 
 // False when the game wrote an error line on the way.
 bool Shoot(const std::string& name, const Shape& shape, const fs::path& folder, const fs::path& scratch) {
@@ -79,7 +32,10 @@ bool Shoot(const std::string& name, const Shape& shape, const fs::path& folder, 
 
 bool ShootAll(const fs::path& folder, std::vector<std::string> names) {
   const fs::path scratch = folder / ".lexivo-scratch";
-  if (names.empty()) names = AllScreens(scratch);
+  if (names.empty()) {
+    const Driver running({.dataDir = scratch});
+    names = AllScreens();
+  }
   bool clean = true;
   for (const std::string& name : names) {
     for (const Shape& shape : kShapes) clean &= Shoot(name, shape, folder, scratch);

@@ -11,6 +11,17 @@
 #include "modes/daily/daily_puzzle_word_content.h"
 
 namespace Lexivo {
+namespace {
+
+Node& AddEmptyNote(Node& board) {
+  Node& note = board.Child("EmptyNote");
+  kit::Branches(note, 260).At(0, 70);
+  kit::Icon(note, "daily_calendar", 190).At(0, 105);
+  kit::Title(note, "The words you find\nwill gather here.", {.size = 60}).Size(860, 170).At(0, -110);
+  return note;
+}
+
+}  // namespace
 
 void BuildDailyScene(Node& scene) {
   AddSceneBasics(scene);
@@ -21,11 +32,14 @@ void BuildDailyScene(Node& scene) {
   Node& top = screen.Child("Top").Stretch();
   auto& board = AddBoardArea(top).Add<DailyPuzzleWordContent>();
   board.wordPrefab = WordTemplate();
-  AddCoinCounter(top);
-  daily.levelText = kit::Title(top, "Daily Puzzle", {.size = 60}).Anchor(kTop).Size(420, 76).At(90, -76);
+  board.emptyNote = AddEmptyNote(board.node());
+  Node& bar = top.Child("Bar").Stretch();
+  daily.topBar = bar;
+  AddCoinCounter(bar);
+  daily.levelText = kit::Title(bar, "Daily Puzzle", {.size = 60}).Anchor(kTop).Size(420, 76).At(90, -76);
   board.countText =
-      kit::Number(top, "", {.size = 40, .color = kit::kBrightGold}).Anchor(kTop).Size(420, 50).At(90, -142);
-  const auto home = kit::RoundButton(top, "home").Named("HomeButton");
+      kit::Number(bar, "", {.size = 40, .color = kit::kBrightGold}).Anchor(kTop).Size(420, 50).At(90, -142);
+  const auto home = kit::RoundButton(bar, "home").Named("HomeButton");
   home.node().Anchor(kTopRight).At(-kit::kCornerInset, -kit::kCornerInset);
   home->onClick.Subscribe(daily, [&daily] { daily.OnHomeClick(); });
 
@@ -39,7 +53,7 @@ void BuildDailyScene(Node& scene) {
   daily.bottomTransform = bottom;
   daily.wordContent = board;
   daily.letterContent = wheel;
-  daily.dynamicParent = screen.Child("Dynamic").Anchor(kBottom).At(0, kWheelTopHeight - 70);
+  daily.dynamicParent = screen.Child("Dynamic").Anchor(kBottom).At(0, kWheelTopHeight - 80);
   daily.comboPrefab = ComboTemplate();
 }
 

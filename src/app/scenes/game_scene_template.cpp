@@ -26,17 +26,24 @@ constexpr float kUpperSlot = 976;
 constexpr float kMiddleSlot = 826;
 constexpr float kLowerSlot = 676;
 
-Node& LeftSlot(Node& half, float height) { return half.Child("Slot").Anchor(kBottomLeft).At(kit::kCornerInset, height); }
+Node& LeftSlot(Node& half, float height) {
+  return half.Child("Slot").Anchor(kBottomLeft).At(kit::kCornerInset, height);
+}
 
-Node& RightSlot(Node& half, float height) { return half.Child("Slot").Anchor(kBottomRight).At(-kit::kCornerInset, height); }
+Node& RightSlot(Node& half, float height) {
+  return half.Child("Slot").Anchor(kBottomRight).At(-kit::kCornerInset, height);
+}
 
 void BuildTop(Node& top, GameController& game) {
   AddCoinCounter(top);
-  game.levelText = kit::Title(top, "", {.size = 64}).Named("LevelText").Size(370, 90).Anchor(kTop).At(10, -kit::kCornerInset);
+  game.levelText =
+      kit::Title(top, "", {.size = 64}).Named("LevelText").Size(370, 90).Anchor(kTop).At(10, -kit::kCornerInset);
   AddWisdomButton(top);
   AddSettingButton(top);
   game.wordContent = AddBoardArea(top).Add<WordContent>();
   game.wordContent->wordPrefab = WordTemplate();
+  // Two long words side by side must not read as one.
+  game.wordContent->wordHorizontalRatioSpacing = 0.7f;
 }
 
 void BuildBottom(Node& bottom, GameController& game) {
@@ -66,7 +73,13 @@ void BuildLevelPlayScene(Node& scene) {
   auto& game = scene.Child("GameController").Add<GameController>();
   Node& screen = kit::Screen(scene.Child("Canvas"));
   kit::Backdrop(screen, kit::Scenery::DawnLake, 0.2f);
-  game.bannerView = kit::Shade(screen, kit::kNight).Named("BannerView").Anchor(kBottomLeft, kBottomRight).Pivot(kBottom).Size(0, 150).At(0, 0).Inactive();
+  game.bannerView = kit::Shade(screen, kit::kNight)
+                        .Named("BannerView")
+                        .Anchor(kBottomLeft, kBottomRight)
+                        .Pivot(kBottom)
+                        .Size(0, 150)
+                        .At(0, 0)
+                        .Inactive();
 
   game.topTransform = screen.Child("Top").Stretch();
   BuildTop(*game.topTransform, game);
@@ -74,7 +87,7 @@ void BuildLevelPlayScene(Node& scene) {
   BuildBottom(*game.bottomTransform, game);
 
   // Above the guides and lifted cells, below other dialogs.
-  game.dynamicParent = screen.Child("Combos").Anchor(kBottom).At(0, kWheelTopHeight + 76);
+  game.dynamicParent = screen.Child("Combos").Anchor(kBottom).At(0, kWheelTopHeight - 80);
   game.dynamicParent->Add<Canvas>("Dialog", 7);
   game.comboPrefab = ComboTemplate();
 }

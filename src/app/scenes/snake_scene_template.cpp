@@ -32,6 +32,9 @@ void AddTopBar(Node& screen, SnakeController& controller) {
 
   const auto panel = kit::Picture(screen, "snake_verse_panel").Named("VersePanel").Anchor(kTop).Size(1030, 168);
   panel.node().At(0, -272);
+  // Ruled, so that the panel reads as a page still to be written.
+  for (const float y : {0.f, -62.f})
+    kit::Shade(panel, kit::kBrightGold.WithAlpha(0.25f)).Anchor(kCenter).Size(940, 3).At(0, y);
   controller.lectionContent = AddPlayingVerse(panel);
 }
 

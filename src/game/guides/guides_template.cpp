@@ -32,7 +32,7 @@ void BuildGuideDialog(Node& root) {
   kit::CatchTouches(root.Child("CoverRight").Anchor(kBottom, kTopRight).Margins(350, 0, 0, 0));
 
   Node& fit = root.Child("FitPanel").Anchor(kBottom, kTop).Margins(0, 0, 0, kWheelTopHeight);
-  Node& card = kit::Card(fit, 960, 210).Named("Content").At(0, 150);
+  Node& card = kit::Card(fit, 780, 210).Named("Content").At(0, 150);
   dialog.contextText = kit::Body(card, "", {.size = 56}).Stretch(60, 30, 60, 34);
 }
 

@@ -81,7 +81,7 @@ void AddResultPanel(TurnTableDialog& dialog, Node& content) {
 }  // namespace
 
 void BuildTurnTableDialog(Node& root) {
-  Node& content = kit::DialogSheet(root);
+  Node& content = kit::DialogSheet(root, kit::kDim.WithAlpha(0.86f));
   auto& dialog = root.Add<TurnTableDialog>();
   dialog.doAnimation = true;
   AddWheel(dialog, content);

@@ -14,7 +14,7 @@ Piece<DailyRewardItem> AddDay(Node& card, int day) {
   const bool last = day == kDays - 1;
   const float column = static_cast<float>(day % kDaysInFirstRow) + (last ? 0.5f : 0);
   auto cell = kit::Picture(card, "plate_ivory").Named("Day" + std::to_string(day + 1));
-  cell.Size(kCell.x + (last ? kPitch : 0), kCell.y).At((column - 1.5f) * kPitch, day < kDaysInFirstRow ? 370 : 114);
+  cell.Size(kCell.x + (last ? kPitch : 0), kCell.y).At((column - 1.5f) * kPitch, day < kDaysInFirstRow ? 346 : 92);
 
   auto& item = cell.node().Add<DailyRewardItem>();
   item.image = cell;

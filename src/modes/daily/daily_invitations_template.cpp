@@ -6,13 +6,14 @@ namespace Lexivo {
 void BuildHomeDailyGuideDialog(Node& root) {
   auto& dialog = root.Add<HomeDailyGuideDialog>();
   dialog.cancelByClickBlank = true;
-  Node& sheet = kit::DialogSheet(root, kit::kDim.WithAlpha(0.45f));
+  Node& sheet = kit::DialogSheet(root, kit::kDim.WithAlpha(0.6f));
   // Over the home scene's daily button.
   Node& spot = sheet.Child("Spot").Anchor(kBottom).At(-235, 300);
-  kit::Picture(spot, "panel_glass").Size(480, 170);
-  Node& note = kit::Card(spot, 760, 240).At(150, 420);
-  kit::Body(note, "A new puzzle, and a gift of coins, wait here every day.").Size(660, 170);
-  dialog.arrows = kit::Icon(spot, "back", 130, kit::kBrightGold).Named("Arrows").Turned(90).At(0, 210);
+  kit::Glow(spot, 640);
+  kit::PillLook(spot, kit::Tone::Blue, "Daily Puzzle", {.width = 440, .height = 130});
+  Node& note = kit::Card(spot, 860, 280).At(235, 390);
+  kit::Body(note, "A new puzzle, and a gift of coins, wait here every day.", {.size = 54}).Size(720, 190);
+  dialog.arrows = kit::Icon(spot, "back", 130, kit::kBrightGold).Named("Arrows").Turned(90).At(0, 180);
 }
 
 void BuildDailyHintsDialog(Node& root) {
@@ -20,7 +21,7 @@ void BuildDailyHintsDialog(Node& root) {
   dialog.doAnimation = true;
   Node& card = kit::DialogCard(root, {.title = "Daily Puzzle", .height = 880});
   kit::Branches(card, 260).At(0, 150);
-  kit::Icon(card, "calendar", 200, kit::kDeepGold).At(0, 180);
+  kit::Icon(card, "daily_calendar", 240).At(0, 185);
   kit::Body(card, "Solve a new puzzle each day, and collect a week of growing gifts.").At(0, -50);
   kit::MainButton(card, "Play Now").At(0, -280)->onClick.Subscribe(dialog, [&dialog] { dialog.OnAcceptClick(); });
   kit::CloseButton(card)->onClick.Subscribe(dialog, [&dialog] { dialog.Cancel(); });

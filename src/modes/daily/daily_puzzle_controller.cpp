@@ -48,7 +48,10 @@ void DailyPuzzleController::StartLevel() {
 void DailyPuzzleController::GameComplete(float delay) {
   if (std::exchange(isGameComplete, true)) return;
   letterContent->DestroyBlocks();
-  After(delay + kPauseBeforeCalendar, [] { GameManager::gameDialog->Open<DailyDialog>("DailyDialog")->DoWin(); });
+  After(delay + kPauseBeforeCalendar, [this] {
+    topBar->setActive(false);
+    GameManager::gameDialog->Open<DailyDialog>("DailyDialog")->DoWin();
+  });
 }
 
 void DailyPuzzleController::UpdateGift() {

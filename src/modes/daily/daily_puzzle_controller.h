@@ -28,6 +28,7 @@ class DailyPuzzleController : public BaseController {
 
   Ref<Node> topTransform;
   Ref<Node> bottomTransform;
+  Ref<Node> topBar;  // Gives way to the calendar, which brings a coin counter of its own.
   Ref<DailyPuzzleWordContent> wordContent;
   Ref<DailyPuzzleLetterContent> letterContent;
   Ref<Label> levelText;

@@ -38,6 +38,7 @@ std::vector<Word*> DailyPuzzleWordContent::AddWordToContent(const std::vector<st
     words.emplace_back(added.back());
   }
   std::ranges::sort(words, [](const auto& a, const auto& b) { return Word::WordLengthCompare(a.get(), b.get()) < 0; });
+  emptyNote->setActive(words.empty());
   if (!words.empty()) LayOutWords(ColumnsFor(words.size()));
   return added;
 }

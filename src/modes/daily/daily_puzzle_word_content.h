@@ -20,6 +20,8 @@ class DailyPuzzleWordContent : public WordBoard {
 
   // Shows how many of the words are found.
   Ref<Label> countText;
+  // Stands on the board until the first word joins it.
+  Ref<Node> emptyNote;
 
  private:
   bool IsLevelWord(const std::string& text) const;

@@ -13,7 +13,7 @@ Piece<QuizAnswerButton> AddAnswerButton(Node& panel) {
   answer.button = button;
   Node& face = *button->face;
   answer.background = kit::Picture(face, "plate_ivory").Stretch();
-  const kit::Lettering lettering{.size = 56, .outline = kit::kNight.WithAlpha(0.75f), .align = kLeft};
+  const kit::Lettering lettering{.size = 62, .outline = kit::kNight.WithAlpha(0.75f), .align = kLeft};
   answer.titleText = kit::Body(face, "", lettering).Named("Title").Size(80, 130).At(-360, 6);
   answer.ansText = kit::Body(face, "", lettering).Named("Answer").Size(640, 130).At(16, 6);
   answer.mark = kit::Icon(face, "check", 76).At(384, 6);
@@ -34,7 +34,7 @@ Piece<QAPanel> AddQAPanel(Node& screen) {
   auto& panel = root.Add<QAPanel>();
 
   Node& card = kit::Card(root, 940, 520).At(0, 340);
-  panel.questionText = kit::Verse(card, "", {.size = 64}).Size(800, 380).At(0, -14);
+  panel.questionText = kit::Verse(card, "", {.size = 72}).Size(800, 380).At(0, -14);
   Node& seal = kit::Icon(card, "button_round", 140).Anchor(kTop);
   kit::Icon(seal, "book", 80).At(0, 4);
 

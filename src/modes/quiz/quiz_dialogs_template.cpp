@@ -1,5 +1,6 @@
 #include "kit/kit.h"
 #include "meta/coins/coin_counter.h"
+#include "meta/coins/prize_display.h"
 #include "modes/quiz/quiz_dialogs.h"
 
 namespace Lexivo::Quiz {
@@ -9,7 +10,7 @@ void BuildQuizPausedDialog(Node& root) {
   dialog.doAnimation = true;
   Node& card = kit::DialogCard(root, {.title = "Paused", .height = 860});
   kit::Branches(card, 230).At(0, 180);
-  kit::Icon(card, "clock", 160, kit::kDeepGold).At(0, 200);
+  kit::Icon(card, "hourglass", 200).At(0, 205);
   kit::Body(card, "The clock waits for you.").Size(740, 70).At(0, 40);
   dialog.resumeButton = kit::MainButton(card, "Resume", {.icon = "play"}).At(0, -160);
   dialog.giveupButton = kit::TextButton(card, "Give up").At(0, -315);
@@ -29,11 +30,8 @@ void BuildQuizWinDialog(Node& root) {
   auto& dialog = root.Add<QuizWinDialog>();
   dialog.doAnimation = true;
   dialog.cancelByBack = false;
-  Node& card = kit::DialogCard(root, {.title = "Well Answered", .height = 980, .rays = true});
-  kit::Glow(card, 520).At(0, 190);
-  kit::Branches(card, 330).At(0, 150);
-  kit::Icon(card, "coins", 280).At(0, 210);
-  kit::Number(card, fmt::format("+{}", dialog.coinCount), {.size = 96, .color = kit::kDeepGold}).At(0, -10);
+  Node& card = kit::DialogCard(root, {.title = "Well Answered", .height = 1100, .rays = true});
+  AddPrizeDisplay(card.Child("Prize").At(0, 210), "coins", fmt::format("+{}", dialog.coinCount));
   dialog.offer = AddRewardOffer(card, "bible_quiz", kQuizAdOrigin);
   AddCoinCounter(root, CounterUse::ShowsOnly);
 }
