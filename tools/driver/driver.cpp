@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app/launch.h"
+#include "driver/frame_hooks.h"
 #include "driver/screen_report.h"
 #include "engine/audio/audio.h"
 #include "engine/bridge/bridge.h"
@@ -90,7 +91,9 @@ void Driver::Observe() {
 
 void Driver::Frame(double seconds) {
   if (HasQuit()) return;
+  FrameHooks::OnBegin()();
   application_->RunFrame(seconds, onDraw);
+  FrameHooks::OnEnd()();
 }
 
 void Driver::Wait(double seconds, int framesPerSecond) {

@@ -1,0 +1,53 @@
+#include "frame_meter.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "driver/frame_hooks.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+
+namespace bench {
+namespace {
+
+double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+}  // namespace
+
+FrameMeter::FrameMeter() {
+  Lexivo::FrameHooks::OnBegin().Subscribe([this] { Begin(); });
+  Lexivo::FrameHooks::OnEnd().Subscribe([this] { End(); });
+}
+
+void FrameMeter::Begin() {
+  allocations_ = {};
+  startMs_ = ThreadCpuMs();
+  if (pending_) std::exchange(pending_, {})();
+}
+
+void FrameMeter::End() {
+  const auto batches = engine::Renderer::Collect().batches();
+  const auto allocations = static_cast<double>(allocations_.count());
+  for (const auto& batch : batches) {
+    for (const engine::Texture* texture : batch.textures) {
+      if (texture) UnpackIfNew(*texture);
+    }
+  }
+  const double cpuMs = ThreadCpuMs() - startMs_;
+  // A union is drawn in two passes.
+  const auto drawCalls = std::ssize(batches) + std::ranges::count(batches, true, &engine::DrawList::Batch::isUnion);
+  samples_.push_back({engine::Scenes::ActiveName(), cpuMs, allocations, static_cast<double>(drawCalls)});
+}
+
+void FrameMeter::UnpackIfNew(const engine::Texture& texture) {
+  if (std::ranges::any_of(unpacked_, [&](const auto& known) { return known.lock().get() == &texture; })) return;
+  std::erase_if(unpacked_, [](const auto& known) { return known.expired(); });
+  unpacked_.push_back(texture.weak_from_this());
+  texture.WithPixels([](const std::uint8_t* pixels) { benchmark::DoNotOptimize(pixels); });
+}
+
+}  // namespace bench
