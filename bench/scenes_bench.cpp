@@ -38,7 +38,7 @@ class Session : public FrameMeter, public MainRoadTest {
   using MainRoadTest::WinLevel;
 
   void BrowseHome() {
-    for (const char* button : {"More Games", "SettingButton", "ShopButton"}) {
+    for (const char* button : {"More Games", "SettingButton"}) {
       Tap(button);
       Wait(kPauseBetweenMoves);
       driver->Back();
