@@ -3,6 +3,7 @@
 
 #include "allocation_counter.h"
 #include "engine/app/application.h"
+#include "engine/render/pixel_strips.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/template.h"
 #include "engine/tween/tween.h"
@@ -98,7 +99,8 @@ BENCHMARK(Capture)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Reading and unpacking the page that a sprite is on, as its first drawing does.
 void LoadPage(benchmark::State& state, const char* name) {
   const Sprite sprite = Sprite::Find(name);
-  for (auto _ : state) sprite.texture()->WithPixels([](const std::uint8_t* pixels) { benchmark::DoNotOptimize(pixels); });
+  for (auto _ : state)
+    ForEachStrip(*sprite.texture(), [](const PixelStrip& strip) { benchmark::DoNotOptimize(strip.pixels); });
 }
 BENCHMARK_CAPTURE(LoadPage, backdrop, "backdrop_dawn")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoadPage, atlas, "card")->Unit(benchmark::kMillisecond);

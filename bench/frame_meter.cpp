@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "driver/frame_hooks.h"
+#include "engine/render/pixel_strips.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 
@@ -47,7 +48,7 @@ void FrameMeter::UnpackIfNew(const engine::Texture& texture) {
   if (std::ranges::any_of(unpacked_, [&](const auto& known) { return known.lock().get() == &texture; })) return;
   std::erase_if(unpacked_, [](const auto& known) { return known.expired(); });
   unpacked_.push_back(texture.weak_from_this());
-  texture.WithPixels([](const std::uint8_t* pixels) { benchmark::DoNotOptimize(pixels); });
+  engine::ForEachStrip(texture, [](const engine::PixelStrip& strip) { benchmark::DoNotOptimize(strip.pixels); });
 }
 
 }  // namespace bench

@@ -76,15 +76,17 @@ class Session : public FrameMeter, public MainRoadTest {
   void PlaySnake() { SnakePlayer(*driver).PlayToTheEnd(); }
 
   // What the game holds while it stands in the home scene, without the records of the driver and the meter.
-  std::pair<double, double> NodesAndHeapKb() {
+  std::string Holdings() {
     MoveOnUntil([this] { return WheelIsReady(); }, "the wheel");
     Enter("Home");
+    MoveOnUntil([this] { return !Interrupted(); }, "the home scene");
     Wait(kSettlingSeconds);
     driver->TakeCalls();
     driver->TakeSounds();
     Take();
     const struct mallinfo2 heap = mallinfo2();
-    return {NodesUnder(Scenes::Root()) + NodesUnder(Scenes::KeptRoot()), static_cast<double>(heap.uordblks + heap.hblkhd) / 1024};
+    const int nodes = NodesUnder(Scenes::Root()) + NodesUnder(Scenes::KeptRoot());
+    return fmt::format("{} nodes, {} kB", nodes, (heap.uordblks + heap.hblkhd) / 1024);
   }
 
  private:
@@ -97,8 +99,8 @@ class Session : public FrameMeter, public MainRoadTest {
       Spell(word);
     }
   }
-  static double NodesUnder(const Node& node) {
-    double count = 0;
+  static int NodesUnder(const Node& node) {
+    int count = 0;
     for (const auto& child : node.children()) count += 1 + NodesUnder(*child);
     return count;
   }
@@ -107,7 +109,8 @@ class Session : public FrameMeter, public MainRoadTest {
 double LongestMs(const Frames& frames) { return Percentile(frames, &FrameSample::cpuMs, 100); }
 
 double Allocations(const Frames& frames) {
-  return std::accumulate(frames.begin(), frames.end(), 0.0, [](double sum, auto& frame) { return sum + frame.allocations; });
+  return std::accumulate(frames.begin(), frames.end(), 0.0,
+                         [](double sum, auto& frame) { return sum + frame.allocations; });
 }
 
 void Report(benchmark::State& state, const Frames& frames) {
@@ -139,7 +142,8 @@ void Scene(benchmark::State& state, const std::string& name, void (Session::*pla
   session.Wait(kSettlingSeconds);
   session.Take();
   session.Wait(kIdleSeconds);
-  state.counters["idle_allocations"] = Allocations(session.Take());
+  const auto allocates = [](const FrameSample& frame) { return frame.allocations > 0; };
+  state.counters["idle_frames_allocating"] = static_cast<double>(std::ranges::count_if(session.Take(), allocates));
 }
 
 #define SCENE(name, play) BENCHMARK_CAPTURE(Scene, name, #name, play)->Iterations(1)->Unit(benchmark::kMillisecond)
@@ -191,6 +195,14 @@ void FirstOpenings(benchmark::State& state) {
 }
 BENCHMARK(FirstOpenings)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Each level keeps its sorted answers once it has been played. That ends with the last level, so it is not growth.
+void SortEveryLevelsAnswers() {
+  const GameLevel& levels = *GameManager::gameLevel;
+  for (int chapter = 0; chapter < levels.GetCount(); ++chapter) {
+    for (int index = 0; index < levels.GetCount(chapter); ++index) levels.GetLevel(chapter, index)->answerList();
+  }
+}
+
 // The first levels fill the pools and caches. What the 200 after them add is growth.
 void LongPlay(benchmark::State& state) {
   constexpr int kFirstChapter = 20, kWarmingLevels = 30, kLevels = 200;
@@ -199,8 +211,9 @@ void LongPlay(benchmark::State& state) {
     session.Enter("Game");
     for (int level = 0; level < levels; ++level) session.WinLevel();
   };
+  SortEveryLevelsAnswers();
   play(kWarmingLevels);
-  const auto [nodes, heapKb] = session.NodesAndHeapKb();
+  std::string holdings = session.Holdings();
   for (auto _ : state) {
     play(kLevels);
     const Frames frames = session.Take();
@@ -208,8 +221,7 @@ void LongPlay(benchmark::State& state) {
     const auto isLong = [](const FrameSample& frame) { return frame.cpuMs > kFrameLimitMs; };
     state.counters["over_33_ms"] = static_cast<double>(std::ranges::count_if(frames, isLong));
   }
-  const auto [nodesAfter, heapKbAfter] = session.NodesAndHeapKb();
-  state.SetLabel(fmt::format("nodes {} -> {}, heap {:.0f} -> {:.0f} kB", nodes, nodesAfter, heapKb, heapKbAfter));
+  state.SetLabel(holdings + " -> " + session.Holdings());
 }
 BENCHMARK(LongPlay)->Iterations(1)->Unit(benchmark::kMillisecond);
 

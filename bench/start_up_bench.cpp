@@ -1,5 +1,5 @@
 // The real program against a bare window of the same size, launched in turns. It may take 1.5 times as long to its
-// first frame, and 1.8 times the memory. Without a display both draw off screen.
+// first frame, and 1.8 times the memory. It needs a display; xvfb-run gives one.
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -34,16 +34,16 @@ std::string Beside(const char* file) { return std::filesystem::read_symlink("/pr
 Reading Probe(const char* program, const std::string& arguments, int frames) {
   setenv("PROBE_PROGRAM", Beside(program).c_str(), 1);
   setenv("PROBE_LIBRARY", Beside(PROBE).c_str(), 1);
-  const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
   const std::string command =
-      fmt::format(R"({} PROBE_FRAMES={} LD_PRELOAD="$PROBE_LIBRARY" exec "$PROBE_PROGRAM" {})",
-                  hasDisplay ? "SDL_AUDIODRIVER=dummy" : "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen", frames, arguments);
+      fmt::format(R"(SDL_AUDIODRIVER=dummy PROBE_FRAMES={} LD_PRELOAD="$PROBE_LIBRARY" exec "$PROBE_PROGRAM" {})",
+                  frames, arguments);
   const std::chrono::duration<double, std::milli> start = std::chrono::steady_clock::now().time_since_epoch();
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> output(popen(command.c_str(), "r"), pclose);
   Reading read;
   for (char line[256]; output && std::fgets(line, sizeof line, output.get());) {
     double nowMs = 0, peakKb = 0;
-    if (std::sscanf(line, "probe %d %d %lf %lf %lf", &read.width, &read.height, &nowMs, &read.cpuMs, &peakKb) != 5) continue;
+    if (std::sscanf(line, "probe %d %d %lf %lf %lf", &read.width, &read.height, &nowMs, &read.cpuMs, &peakKb) != 5)
+      continue;
     read.wallMs = nowMs - start.count();
     read.peakMb = peakKb / 1024;
     return read;
@@ -55,7 +55,8 @@ Reading Probe(const char* program, const std::string& arguments, int frames) {
 class Contest {
  public:
   Contest() {
-    Lexivo::Driver({.dataDir = dataDir_.path(), .prefs = {{"IS_CCPA_ACCEPTED", 1}, {"UNLOCK_SECTION_INDEX", 10}}}).Wait(6);
+    Lexivo::Driver({.dataDir = dataDir_.path(), .prefs = {{"IS_CCPA_ACCEPTED", 1}, {"UNLOCK_SECTION_INDEX", 10}}})
+        .Wait(6);
     setenv("PROBE_DATA", std::string(dataDir_.path()).c_str(), 1);
   }
 

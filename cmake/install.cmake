@@ -10,7 +10,7 @@ file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/desktop")
 file(CREATE_LINK "${link}" "${CMAKE_BINARY_DIR}/desktop/lexivo" SYMBOLIC)
 install(FILES "${CMAKE_BINARY_DIR}/desktop/lexivo" TYPE BIN)
 
-set(drawing "${CMAKE_SOURCE_DIR}/assets/art/kit/app_icon.svg")
+set(drawing "${CMAKE_SOURCE_DIR}/assets/art/icon/app_icon.svg")
 set(icon "${CMAKE_BINARY_DIR}/desktop/lexivo.png")
 add_custom_command(OUTPUT "${icon}" COMMAND rsvg-convert -w 256 -h 256 -o "${icon}" "${drawing}" DEPENDS "${drawing}")
 add_custom_target(desktop_icon DEPENDS "${icon}")

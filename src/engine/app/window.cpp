@@ -41,7 +41,8 @@ class Window {
   void Draw() const { Renderer::Draw(FitViewport(Screen::Size(), PixelSize())); }
 
   Application& application_;
-  SDL_Window* window_;  // Owned by the renderer's back end.
+  SDL_Window* window_;    // Owned by the renderer's back end.
+  gl::Backend* backend_;  // Owned by the renderer.
   FramePacer pacer_;
 };
 
@@ -53,7 +54,7 @@ Window::Window(Application& application, const WindowOptions& options) : applica
   auto surface = gl::Surface::OnDesktop(options.title, Screen::Size());
   window_ = surface->window();
   auto backend = std::make_unique<gl::Backend>(std::move(surface));
-  backend->WarmUp();
+  backend_ = backend.get();
   Renderer::SetBackend(std::move(backend));
 
   SetIcon(options.iconSprite);
@@ -74,6 +75,8 @@ void Window::Run(std::optional<int> frames) {
     }
     application_.RunFrame(pacer_.Lap(), draw);
     SDL_GL_SwapWindow(window_);
+    // The shaders that the first picture does not need are built while it stands.
+    if (shown == 0) backend_->WarmUp();
     pacer_.WaitForNextFrame(Application::TargetFrameRate());
     ++shown;
   }

@@ -11,6 +11,8 @@ namespace {
 
 struct State {
   DrawList list;
+  // Held until the next frame, so that a backdrop which two scenes share is not unpacked again between them.
+  std::vector<std::shared_ptr<const Texture>> lastDrawn;
   std::unique_ptr<RenderBackend> backend;
 };
 Static<State> state;
@@ -18,6 +20,15 @@ Static<State> state;
 RenderBackend& CurrentBackend() {
   if (!state->backend) state->backend = std::make_unique<gl::Backend>(gl::Surface::Offscreen());
   return *state->backend;
+}
+
+void HoldTextures(const DrawList& list) {
+  state->lastDrawn.clear();
+  for (const DrawList::Batch& batch : list.batches()) {
+    for (const Texture* texture : batch.textures) {
+      if (texture) state->lastDrawn.push_back(texture->shared_from_this());
+    }
+  }
 }
 
 }  // namespace
@@ -37,6 +48,7 @@ const DrawList& Collect() {
     }
     if (!clippedAway) Guarded([&] { entry.graphic->Draw(list); });
   }
+  HoldTextures(list);
   return list;
 }
 

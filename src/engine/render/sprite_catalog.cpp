@@ -9,12 +9,15 @@
 
 #include "engine/core/console.h"
 #include "engine/core/static.h"
+#include "engine/render/pixel_strips.h"
 #include "engine/render/sprite.h"
 #include "engine/storage/json.h"
 #include "engine/storage/package.h"
 
 namespace engine {
 namespace {
+
+constexpr int kStripRows = 32;
 
 struct SpriteRecord {
   std::string name;
@@ -29,7 +32,8 @@ struct PageRecord {
   Texture::Shape shape;
   bool backdrop = false;
   std::vector<SpriteRecord> sprites;
-  std::shared_ptr<Texture> atlas;  // Kept once used. A backdrop's texture is held by its sprite alone.
+  std::weak_ptr<Texture> texture;
+  std::shared_ptr<Texture> atlas;  // Kept once used, which a backdrop is not.
 };
 
 void ReadFields(const JsonReader& json, SpriteRecord& sprite) {
@@ -52,14 +56,53 @@ void ReadFields(const JsonReader& json, PageRecord& page) {
   page.shape.format = page.backdrop ? PixelFormat::OpaqueColor : PixelFormat::Color;
 }
 
+// Unpacks a page's file piece by piece.
+class PageReader {
+ public:
+  explicit PageReader(const std::string& file) : file_("sprites/" + file), packed_(Package::Read(file_).value_or("")) {}
+  PageReader(const PageReader&) = delete;
+  ~PageReader() { ZSTD_freeDStream(stream_); }
+
+  // Fills `bytes` with what comes next; false, with an error line, when it cannot.
+  bool Read(std::span<std::uint8_t> bytes) {
+    ZSTD_outBuffer output{bytes.data(), bytes.size(), 0};
+    while (output.pos < output.size) {
+      const std::size_t before = input_.pos + output.pos;
+      if (ZSTD_isError(ZSTD_decompressStream(stream_, &output, &input_)) || input_.pos + output.pos == before) {
+        Console::Error("The package's {} is missing or damaged", file_);
+        return false;
+      }
+    }
+    return true;
+  }
+
+ private:
+  std::string file_;
+  std::string packed_;
+  ZSTD_inBuffer input_{packed_.data(), packed_.size(), 0};
+  ZSTD_DStream* stream_ = ZSTD_createDStream();
+};
+
+void UnpackInStrips(const PageRecord& page, const std::function<void(const PixelStrip&)>& use) {
+  const int depth = BytesPerPixel(page.shape.format);
+  PageReader reader(page.file);
+  std::vector<std::uint8_t> bytes;
+  for (int level = 0; level < page.shape.levels; ++level) {
+    const int width = page.shape.width >> level, height = page.shape.height >> level;
+    for (int top = 0; top < height; top += kStripRows) {
+      const int rows = std::min(kStripRows, height - top);
+      bytes.resize(static_cast<std::size_t>(width) * rows * depth);
+      if (!reader.Read(bytes)) return;
+      use({level, top, width, rows, bytes.data()});
+    }
+  }
+}
+
 std::shared_ptr<Texture> TextureOf(PageRecord& page) {
-  if (page.atlas) return page.atlas;
-  auto texture = Texture::MakeLazy(page.shape, [file = "sprites/" + page.file](std::span<std::uint8_t> pixels) {
-    const std::string packed = Package::Read(file).value_or("");
-    if (ZSTD_decompress(pixels.data(), pixels.size(), packed.data(), packed.size()) == pixels.size()) return true;
-    Console::Error("The package's {} is missing or damaged", file);
-    return false;
-  });
+  if (auto texture = page.texture.lock()) return texture;
+  auto texture =
+      Texture::MakeLazy(page.shape, [file = page.file](auto pixels) { return PageReader(file).Read(pixels); });
+  page.texture = texture;
   if (!page.backdrop) page.atlas = texture;
   return texture;
 }
@@ -112,6 +155,20 @@ Sprite Sprite::Find(std::string_view name) {
   std::shared_ptr<const Data> data = sprite->inUse.lock();
   if (!data) sprite->inUse = data = std::make_shared<const Data>(Describe(*page, *sprite));
   return Sprite(std::move(data));
+}
+
+void ForEachStrip(const Texture& texture, const std::function<void(const PixelStrip&)>& use) {
+  for (const PageRecord& page : catalog->pages) {
+    if (page.texture.lock().get() == &texture) return UnpackInStrips(page, use);
+  }
+  const Texture::Shape& shape = texture.shape();
+  texture.WithPixels([&](const std::uint8_t* pixels) {
+    for (int level = 0; level < shape.levels; ++level) {
+      const int width = shape.width >> level, height = shape.height >> level;
+      use({level, 0, width, height, pixels});
+      pixels += static_cast<std::size_t>(width) * height * BytesPerPixel(shape.format);
+    }
+  });
 }
 
 std::optional<Bitmap> ReadSpritePixels(std::string_view name) {

@@ -14,6 +14,16 @@ std::vector<Vec3> PathControlPointGenerator(const std::vector<Vec3>& path);
 // The point at `t`, from 0 to 1, for such control points.
 Vec3 Interp(const std::vector<Vec3>& pts, float t);
 
+// GetSmoothPoints for a path that changes every frame: it keeps its memory, and its result lasts until the next call.
+class Smoother {
+ public:
+  const std::vector<Vec3>& operator()(const std::vector<Vec3>& points, int smooth = 10);
+
+ private:
+  std::vector<Vec3> controls_;
+  std::vector<Vec3> curve_;
+};
+
 }  // namespace Lexivo::EzPath
 
 namespace Lexivo::EzBezier {

@@ -7,7 +7,6 @@
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "framework/collections/ez_collections.h"
-#include "framework/geometry/ez_path.h"
 #include "framework/geometry/ui_geometry.h"
 #include "framework/pool/mono_pool_manager.h"
 #include "game/managers.h"
@@ -34,7 +33,8 @@ void LetterWheel::BuildTiles(std::string letters) {
   const float shorter = std::min(size.x, size.y);
   const float tileSize = std::min(shorter * sizeProportion, maxSize);
   const Vec2 radii = ((size + shorter) / 2.f - tileSize) / 2.f;
-  Console::Info("letter content size = ({:.1f}, {:.1f}), size = {}, radiusX = {}, radiusY = {}", 2 * radii.x, 2 * radii.y, tileSize, radii.x, radii.y);
+  Console::Info("letter content size = ({:.1f}, {:.1f}), size = {}, radiusX = {}, radiusY = {}", 2 * radii.x,
+                2 * radii.y, tileSize, radii.x, radii.y);
 
   if (!GameManager::playerData->ShouldShowGuide()) ListExtension::Shuffle(letters);
   const int count = static_cast<int>(letters.size());
@@ -122,7 +122,7 @@ void LetterWheel::DealOperat(Vec2 point) {
   linePositions_.clear();
   for (const auto& tile : selectedBlocks) linePositions_.emplace_back(Vec2(tile->position()), kLineDepth);
   linePositions_.emplace_back(finger, kLineDepth);
-  linePositions_.size() > 2 ? DrawLine(EzPath::GetSmoothPoints(linePositions_)) : DrawLine(linePositions_);
+  DrawLine(linePositions_.size() > 2 ? smoother_(linePositions_) : linePositions_);
 }
 
 void LetterWheel::Touch(LetterBlock& tile) {
@@ -179,7 +179,9 @@ void LetterWheel::setDragging(bool dragging) {
   bottomRightObj->setInteractable(!dragging);
 }
 
-void LetterWheel::DrawLine(const std::vector<Vec3>& worldPoints) { lineRenderer->points = lineGlow->points = worldPoints; }
+void LetterWheel::DrawLine(const std::vector<Vec3>& worldPoints) {
+  lineRenderer->points = lineGlow->points = worldPoints;
+}
 
 void LetterWheel::ClearLine() { DrawLine({}); }
 

@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/line_renderer.h"
+#include "framework/geometry/ez_path.h"
 #include "game/wheel/letter_block.h"
 #include "game/wheel/selected_panel.h"
 
@@ -71,6 +72,7 @@ class LetterWheel : public Component {
   void AbandonGesture();
 
   std::vector<Vec3> linePositions_;
+  EzPath::Smoother smoother_;
   Vec2 lastPoint_{0};
   Tween shuffle_;
 };

@@ -4,17 +4,18 @@
 
 #include <utility>
 
+#include "engine/render/pixel_strips.h"
+
 namespace engine::gl {
 namespace {
 
-void Upload(const Texture::Shape& shape, const std::uint8_t* pixels) {
+void Upload(const Texture& texture) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  const GLenum channels = shape.format == PixelFormat::DistanceField ? GL_RED : GL_RGBA;
-  for (int level = 0; level < shape.levels; ++level) {
-    const int width = shape.width >> level, height = shape.height >> level;
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, channels, GL_UNSIGNED_BYTE, pixels);
-    pixels += width * height * BytesPerPixel(shape.format);
-  }
+  const GLenum channels = texture.shape().format == PixelFormat::DistanceField ? GL_RED : GL_RGBA;
+  ForEachStrip(texture, [&](const PixelStrip& strip) {
+    glTexSubImage2D(GL_TEXTURE_2D, strip.level, 0, strip.top, strip.width, strip.height, channels, GL_UNSIGNED_BYTE,
+                    strip.pixels);
+  });
 }
 
 }  // namespace
@@ -29,8 +30,7 @@ void TextureCache::Bind(int unit, const Texture& texture) {
     copy.original = texture.weak_from_this();
     Allocate(texture.shape());
   }
-  if (std::exchange(copy.revision, texture.revision()) == texture.revision()) return;
-  texture.WithPixels([&](const std::uint8_t* pixels) { Upload(texture.shape(), pixels); });
+  if (std::exchange(copy.revision, texture.revision()) != texture.revision()) Upload(texture);
 }
 
 void TextureCache::FreeEnded() {

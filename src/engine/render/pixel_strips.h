@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+// Whole rows of one level of a texture. The pixels last only for the call that hands them over.
+struct PixelStrip {
+  int level = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  const std::uint8_t* pixels = nullptr;
+};
+
+// Hands over all of a texture's pixels, or as many as can be loaded. A page of sprites is unpacked a few rows at a
+// time, so that no second copy of it is ever in memory.
+void ForEachStrip(const Texture& texture, const std::function<void(const PixelStrip&)>& use);
+
+}  // namespace engine
