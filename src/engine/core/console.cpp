@@ -2,8 +2,8 @@
 
 #include <atomic>
 #include <cstdio>
-#include <map>
 #include <mutex>
+#include <vector>
 
 #include "engine/core/stack_trace.h"
 #include "engine/core/static.h"
@@ -14,10 +14,9 @@ namespace {
 
 struct State {
   std::atomic<bool> enabled = true;
-  // Held while listeners run, so that one that has stopped listening is never called again.
+  // Held while listeners run, so that each hears one line at a time.
   std::recursive_mutex mutex;
-  std::map<int, std::function<void(const ConsoleLine&)>> listeners;
-  int nextListener = 1;
+  std::vector<std::function<void(const ConsoleLine&)>> listeners;
 };
 Static<State> state;
 
@@ -34,7 +33,7 @@ void Publish(const ConsoleLine& line) {
   publishing = true;
   const std::lock_guard lock(state->mutex);
   const auto listeners = state->listeners;
-  for (const auto& entry : listeners) Guarded([&] { entry.second(line); });
+  for (const auto& listener : listeners) Guarded([&] { listener(line); });
   publishing = false;
 }
 
@@ -59,15 +58,9 @@ void Write(Severity severity, std::string_view text) {
   if (isFailure || IsEnabled()) Publish({severity, std::string(text), isFailure ? StackTraceHere() : ""});
 }
 
-int Listen(std::function<void(const ConsoleLine&)> listener) {
+void Listen(std::function<void(const ConsoleLine&)> listener) {
   const std::lock_guard lock(state->mutex);
-  state->listeners[state->nextListener] = std::move(listener);
-  return state->nextListener++;
-}
-
-void StopListening(int listener) {
-  const std::lock_guard lock(state->mutex);
-  state->listeners.erase(listener);
+  state->listeners.push_back(std::move(listener));
 }
 
 void ReportCurrentException() { Publish({Severity::Exception, DescribeCurrentException(), StackTraceOfLastThrow()}); }

@@ -25,9 +25,8 @@ namespace Console {
 void SetEnabled(bool enabled);
 bool IsEnabled();
 void Write(Severity severity, std::string_view text);
-// Listens until StopListening is given the result, or until shutdown.
-int Listen(std::function<void(const ConsoleLine&)> listener);
-void StopListening(int listener);
+// Listens until shutdown.
+void Listen(std::function<void(const ConsoleLine&)> listener);
 // Writes the exception being handled as an exception line. Call only inside a catch block.
 void ReportCurrentException();
 

@@ -25,7 +25,6 @@ struct Frame {
   Vec2 pointer{0};
   bool back = false;
   std::string text;
-  float wheel = 0;
 };
 
 Static<Backlog> backlog;
@@ -46,7 +45,8 @@ std::optional<Touch> NextTouch() {
   if (isDown && frame->touchCapture != CaptureId()) return Touch{TouchPhase::Ended, frame->touch->position, true};
   // The rest of a touch that was taken away belongs to nobody.
   while (!isDown && !waiting.empty() && waiting.front().phase != TouchPhase::Began) waiting.pop_front();
-  if (waiting.empty()) return isDown ? std::optional(Touch{TouchPhase::Stationary, frame->touch->position}) : std::nullopt;
+  if (waiting.empty())
+    return isDown ? std::optional(Touch{TouchPhase::Stationary, frame->touch->position}) : std::nullopt;
   const Touch next = waiting.front();
   waiting.pop_front();
   return next;
@@ -73,7 +73,6 @@ void TakeKeys() {
 
 void TakeWheel() {
   const float notches = std::exchange(backlog->wheel, 0.f);
-  frame->wheel = InputCapture::Current() ? 0 : notches;
   if (notches == 0) return;
   if (!frame->touch) frame->pointer = backlog->wheelPosition;
   DeliverWheel(notches, backlog->wheelPosition);
@@ -85,7 +84,6 @@ std::optional<Touch> Input::FirstTouch() { return frame->touchCapture == ObjectI
 Vec2 Input::PointerPosition() { return frame->pointer; }
 bool Input::BackPressed() { return frame->back; }
 const std::string& Input::TypedText() { return frame->text; }
-float Input::WheelDelta() { return frame->wheel; }
 
 void Input::FeedDown(Vec2 screenPoint) {
   FeedInterruption();

@@ -30,8 +30,6 @@ Vec2 PointerPosition();
 bool BackPressed();
 // UTF-8. Backspace arrives as '\b' and Enter as '\n'.
 const std::string& TypedText();
-// In notches; positive is away from the player.
-float WheelDelta();
 
 // For the window and the driver. What is fed shows from the next frame on.
 void FeedDown(Vec2 screenPoint);
@@ -40,7 +38,7 @@ void FeedUp();
 void FeedInterruption();  // Ends the touch, if there is one, without a click.
 void FeedBack();
 void FeedText(std::string_view text);
-void FeedWheel(float notches, Vec2 screenPoint);
+void FeedWheel(float notches, Vec2 screenPoint);  // Positive is away from the player.
 
 // For the frame loop: takes this frame's input and delivers its pointer events.
 void BeginFrame();

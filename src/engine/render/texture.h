@@ -17,6 +17,7 @@ enum class PixelFormat {
 constexpr int BytesPerPixel(PixelFormat format) { return format == PixelFormat::DistanceField ? 1 : 4; }
 // A channel from 0 to 1 as a byte. Values outside, such as an overshooting tween's, are cut off.
 constexpr std::uint8_t ToByte(float value) {
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is positive, and std::lround is a call for each channel.
   return value >= 1 ? 255 : value > 0 ? static_cast<std::uint8_t>(value * 255 + 0.5f) : 0;
 }
 

@@ -81,11 +81,6 @@ void Node::SetParent(Node* parent, bool keepWorldPlacement) {
   Lifecycle::Refresh(*this);
 }
 
-int Node::siblingIndex() const {
-  const auto& siblings = parent_->children_;
-  return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
-}
-
 void Node::setSiblingIndex(int index) {
   auto& siblings = parent_->children_;
   std::erase(siblings, this);

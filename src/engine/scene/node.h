@@ -36,7 +36,6 @@ class Node final : public Object, public Placement<Node> {
   Node* Find(std::string_view path) const;
   // Makes this the last child of `parent`, or with null a top-level node of the scene.
   void SetParent(Node* parent, bool keepWorldPlacement = false);
-  int siblingIndex() const;
   void setSiblingIndex(int index);
   void MoveToFront();                         // Last among its siblings, so drawn above them.
   bool IsWithin(const Node& ancestor) const;  // Also true of the node itself.

@@ -14,7 +14,7 @@ class Component;
 // What a routine can wait for, besides another Routine. A wait always lasts into a later step, even one of 0 s.
 // To wait for a condition write `while (!done) co_await NextFrame();`.
 struct Wait {
-  enum class Kind { GameTime, RealTime, EndOfFrame };
+  enum class Kind { GameTime, EndOfFrame };
   Kind kind;
   double seconds;
 
@@ -23,7 +23,6 @@ struct Wait {
   void await_resume() const noexcept {}
 };
 inline Wait Seconds(double seconds) { return {Wait::Kind::GameTime, seconds}; }
-inline Wait RealSeconds(double seconds) { return {Wait::Kind::RealTime, seconds}; }
 inline Wait NextFrame() { return Seconds(0); }
 // Resumes once the frame has been drawn.
 inline Wait EndOfFrame() { return {Wait::Kind::EndOfFrame, 0}; }

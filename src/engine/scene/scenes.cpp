@@ -12,7 +12,7 @@ struct State {
   std::map<std::string, Builder> builders;
   std::string active;
   std::vector<std::shared_ptr<SceneLoad>> loads;
-  Event<const std::string&> onLoaded, onUnloaded;
+  Event<const std::string&> onUnloaded;
 };
 Static<State> state;
 
@@ -21,7 +21,6 @@ void SwitchTo(const std::string& name) {
   if (!state->active.empty()) state->onUnloaded(state->active);
   state->active = name;
   Lifecycle::BuildOn(Root(), state->builders.at(name));
-  state->onLoaded(name);
 }
 
 }  // namespace
@@ -45,7 +44,6 @@ std::shared_ptr<SceneLoad> LoadAsync(const std::string& name, bool allowActivati
 const std::string& ActiveName() { return state->active; }
 Node& Root() { return Lifecycle::SceneRoot(); }
 Node& KeptRoot() { return Lifecycle::KeptRoot(); }
-Event<const std::string&>& OnLoaded() { return state->onLoaded; }
 Event<const std::string&>& OnUnloaded() { return state->onUnloaded; }
 
 void SwitchIfDue() {

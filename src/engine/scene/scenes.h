@@ -32,7 +32,6 @@ const std::string& ActiveName();
 Node& Root();
 Node& KeptRoot();
 
-Event<const std::string&>& OnLoaded();
 Event<const std::string&>& OnUnloaded();
 
 // Every component of a type on nodes that are active in the tree.

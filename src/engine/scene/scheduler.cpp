@@ -15,7 +15,7 @@ constexpr double kTolerance = 1e-5;
 struct Entry {
   std::uint64_t id = 0;
   ObjectId owner;
-  Wait::Kind clock = Wait::Kind::GameTime;
+  Wait::Kind kind = Wait::Kind::GameTime;
   double due = 0;
   std::int64_t waitingSinceFrame = 0;
   bool ended = false;
@@ -51,17 +51,15 @@ Entry* FindEntry(std::uint64_t id) {
   return found != entries.end() && (*found)->id == id ? found->get() : nullptr;
 }
 
-double Now(Wait::Kind clock) { return clock == Wait::Kind::RealTime ? Clock::RealTime() : Clock::Time(); }
-
 void Schedule(Entry& entry, Wait wait) {
-  entry.clock = wait.kind;
-  entry.due = Now(wait.kind) + wait.seconds;
+  entry.kind = wait.kind;
+  entry.due = Clock::Time() + wait.seconds;
   entry.waitingSinceFrame = Clock::FrameCount();
 }
 
 bool IsDue(const Entry& entry) {
-  return entry.clock != Wait::Kind::EndOfFrame && entry.waitingSinceFrame < Clock::FrameCount() &&
-         Now(entry.clock) + kTolerance >= entry.due;
+  return entry.kind != Wait::Kind::EndOfFrame && entry.waitingSinceFrame < Clock::FrameCount() &&
+         Clock::Time() + kTolerance >= entry.due;
 }
 
 void Resume(Entry& entry) {
@@ -136,7 +134,7 @@ void Scheduler::CancelCalls(const Object& owner) { EndJobsOf(owner, true); }
 void Scheduler::RunDue() { RunWhere(IsDue); }
 
 void Scheduler::RunEndOfFrame() {
-  RunWhere([](const Entry& entry) { return entry.clock == Wait::Kind::EndOfFrame; });
+  RunWhere([](const Entry& entry) { return entry.kind == Wait::Kind::EndOfFrame; });
 }
 
 void Scheduler::Sweep() {

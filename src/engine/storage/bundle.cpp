@@ -105,8 +105,6 @@ std::string Bundle::PathOf(std::string_view name) { return Package::Root() + "!a
 
 void Bundle::SetLoadAtOnce(bool at_once) { *load_at_once = at_once; }
 
-bool Bundle::Contains(std::string_view asset) const { return archive_->entries.contains(asset); }
-
 std::vector<std::string> Bundle::Names() const {
   std::vector<std::string> names;
   for (const auto& [name, index] : archive_->entries) names.push_back(name);
@@ -126,12 +124,6 @@ std::optional<BundleManifest> BundleManifest::Parse(std::string_view json) {
     for (const std::string& name : bundles.Keys()) bundles.Read(name, manifest.direct_[name]);
   });
   return parsed ? std::optional(manifest) : std::nullopt;
-}
-
-std::vector<std::string> BundleManifest::AllBundles() const {
-  std::vector<std::string> names;
-  for (const auto& [name, dependencies] : direct_) names.push_back(name);
-  return names;
 }
 
 std::vector<std::string> BundleManifest::AllDependencies(const std::string& bundle) const {

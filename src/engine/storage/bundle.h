@@ -33,7 +33,6 @@ class Bundle {
 
   ~Bundle();
 
-  bool Contains(std::string_view asset) const;
   // Sorted.
   std::vector<std::string> Names() const;
   // The asset's bytes; none when it is missing or damaged.
@@ -67,7 +66,6 @@ class BundleManifest {
  public:
   static std::optional<BundleManifest> Parse(std::string_view json);
 
-  std::vector<std::string> AllBundles() const;
   // Direct and indirect dependencies, each once, the nearest first. Never holds `bundle` itself, even in a cycle.
   std::vector<std::string> AllDependencies(const std::string& bundle) const;
 

@@ -149,10 +149,6 @@ void SetString(std::string_view key, std::string_view value) { store->Set(key, s
 bool HasKey(std::string_view key) { return All().contains(key); }
 void Delete(std::string_view key) { store->Delete(key); }
 
-void DeleteAll() {
-  while (!All().empty()) Delete(All().begin()->first);
-}
-
 const Values& All() { return store->values(); }
 void Open(const std::string& folder) { store->Open(folder); }
 bool Commit() { return store->Commit(); }

@@ -23,7 +23,6 @@ void SetString(std::string_view key, std::string_view value);
 
 bool HasKey(std::string_view key);
 void Delete(std::string_view key);
-void DeleteAll();
 const Values& All();
 
 // Reads the store kept in `folder`; values set before this call win over it. A damaged file is set aside and the copy

@@ -96,7 +96,6 @@ struct NodeProperty {
 };
 constexpr NodeProperty kLocalPosition{&Node::localPosition, &Node::setLocalPosition};
 constexpr NodeProperty kWorldPosition{&Node::worldPosition, &Node::setWorldPosition};
-constexpr NodeProperty kRotation{&Node::localRotation, &Node::setLocalRotation};
 
 class PathMotion final : public Motion {
  public:
@@ -134,28 +133,24 @@ class PathMotion final : public Motion {
 
 class ShakeMotion final : public Motion {
  public:
-  ShakeMotion(Subject subject, Node& node, NodeProperty property, std::vector<Vec3> offsets, float seconds)
-      : Motion(subject.owner, subject.target, node, seconds),
-        node_(node),
-        property_(property),
-        offsets_(std::move(offsets)) {
+  ShakeMotion(Subject subject, Node& node, std::vector<Vec3> offsets, float seconds)
+      : Motion(subject.owner, subject.target, node, seconds), node_(node), offsets_(std::move(offsets)) {
     ease = Ease::Linear;
     isShake = true;
   }
 
  private:
-  void Begin() override { rest_ = (node_.*property_.get)(); }
+  void Begin() override { rest_ = node_.localRotation(); }
 
   void Show(float progress) override {
     const int swings = static_cast<int>(offsets_.size()) - 1;
     const float position = std::clamp(progress, 0.f, 1.f) * static_cast<float>(swings);
     const int swing = std::min(static_cast<int>(position), swings - 1);
     const float within = Eased(Ease::InOutSine, position - static_cast<float>(swing));
-    (node_.*property_.set)(rest_ + Mix(offsets_[swing], offsets_[swing + 1], within));
+    node_.setLocalRotation(rest_ + Mix(offsets_[swing], offsets_[swing + 1], within));
   }
 
   Node& node_;
-  NodeProperty property_;
   std::vector<Vec3> offsets_;
   Vec3 rest_{0};
 };
@@ -228,24 +223,14 @@ Tween Animate::Spin(Vec3 degrees, float seconds) const {
       [&node = node_](Vec3 value) { node.setLocalRotation(value); });
 }
 
-Tween Animate::Resize(Vec2 to, float seconds) const {
-  return RunProperty<&Node::sizeDelta, &Node::setSizeDelta>({owner_, target_, node_}, node_, to, seconds);
-}
-
 Tween Animate::Opacity(float to, float seconds) const {
   return RunProperty<&Node::opacity, &Node::setOpacity>({owner_, target_, node_}, node_, to, seconds);
 }
 
 Tween Animate::ShakeRotation(float seconds, const ShakeStyle& style) const {
   CompleteShakes(node_);
-  return Run(std::make_unique<ShakeMotion>(Subject{owner_, target_, node_}, node_, kRotation,
+  return Run(std::make_unique<ShakeMotion>(Subject{owner_, target_, node_}, node_,
                                            AsTurns(ShakeOffsets(seconds, style)), seconds));
-}
-
-Tween Animate::ShakePosition(float seconds, const ShakeStyle& style) const {
-  CompleteShakes(node_);
-  return Run(std::make_unique<ShakeMotion>(Subject{owner_, target_, node_}, node_, kLocalPosition,
-                                           ShakeOffsets(seconds, style), seconds));
 }
 
 Tween Animate::Tint(Color to, float seconds) const {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <ranges>
 #include <utility>
 
 namespace engine {
@@ -143,7 +142,7 @@ void SequenceMotion::Show(float progress) {
 
 void SequenceMotion::Rewind() {
   progress_ = 0;
-  for (const Step& step : steps_ | std::views::reverse) step.motion->Seek(-kNever);
+  for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) step->motion->Seek(-kNever);
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/tween/tween.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/core/static.h"
 #include "engine/tween/motion.h"
@@ -23,8 +22,8 @@ void ForEachRunning(Visit visit) {
 
 std::unique_ptr<Motion> TakeFromRunning(const Ref<Motion>& wanted) {
   if (!wanted) return nullptr;
-  for (auto& motion : *running | std::views::reverse) {
-    if (motion.get() == wanted.get()) return std::move(motion);
+  for (auto motion = running->rbegin(); motion != running->rend(); ++motion) {
+    if (motion->get() == wanted.get()) return std::move(*motion);
   }
   return nullptr;
 }

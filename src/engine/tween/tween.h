@@ -67,7 +67,7 @@ class Tween {
 };
 
 struct ShakeStyle {
-  float strength = 10;  // Degrees or units.
+  float strength = 10;  // Degrees.
   int vibrato = 10;     // Swings a second.
   // In degrees: how far each swing may stray from the direction opposite to the last.
   float randomness = 90;
@@ -102,14 +102,11 @@ class Animate {
   Tween Rotate(Vec3 degrees, float seconds) const;
   // The local rotation, with whole turns: 1080 is three of them, each time it is played.
   Tween Spin(Vec3 degrees, float seconds) const;
-  // The node's sizeDelta.
-  Tween Resize(Vec2 to, float seconds) const;
   // The node's opacity, which fades all that is below it too.
   Tween Opacity(float to, float seconds) const;
 
-  // These end where they began. A new shake first completes one that is running on the node.
-  Tween ShakeRotation(float seconds, const ShakeStyle& style) const;  // About the z axis.
-  Tween ShakePosition(float seconds, const ShakeStyle& style) const;
+  // About the z axis, ending where it began. A new shake first completes one that is running on the node.
+  Tween ShakeRotation(float seconds, const ShakeStyle& style) const;
 
   // The colour or alpha of the target, which is a graphic or a node with one; otherwise they throw.
   Tween Tint(Color to, float seconds) const;

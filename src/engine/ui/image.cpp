@@ -10,8 +10,8 @@ namespace engine {
 namespace {
 
 // One direction of an image: up to three bands, with the position and the texture coordinate of each band's ends.
-struct Axis {
-  Axis(float min, float max, float uvAtMin, float uvAtMax) : at{min, max}, uv{uvAtMin, uvAtMax} {}
+struct AxisCuts {
+  AxisCuts(float min, float max, float uvAtMin, float uvAtMax) : at{min, max}, uv{uvAtMin, uvAtMax} {}
 
   float length() const { return at[bands] - at[0]; }
 
@@ -34,7 +34,7 @@ struct Axis {
 
   // Drops what lies outside these positions, leaving the rest as it was.
   void Crop(float min, float max) {
-    const Axis whole = *this;
+    const AxisCuts whole = *this;
     for (int i = 0; i <= bands; ++i) {
       at[i] = std::min(std::max(at[i], min), max);
       if (at[i] != whole.at[i]) uv[i] = whole.UvAt(at[i]);
@@ -54,7 +54,7 @@ struct Axis {
 };
 
 struct Grid {
-  Axis x, y;
+  AxisCuts x, y;
 };
 
 void Slice(Grid& grid, const Sprite& sprite, float scale) {
@@ -75,7 +75,7 @@ void KeepAspect(Grid& grid, const Rect& rect, Vec2 spriteSize, bool cover) {
 }
 
 void Fill(Grid& grid, FillFrom from, float amount) {
-  Axis& axis = from == FillFrom::Left || from == FillFrom::Right ? grid.x : grid.y;
+  AxisCuts& axis = from == FillFrom::Left || from == FillFrom::Right ? grid.x : grid.y;
   const float filled = axis.length() * amount;
   const float start = axis.at[0] + (from == FillFrom::Left || from == FillFrom::Bottom ? 0 : axis.length() - filled);
   axis.Crop(start, start + filled);

@@ -88,10 +88,6 @@ void Label::setFontSize(float size) {
   if (std::exchange(style_.size, size) != size) Invalidate();
 }
 
-void Label::setAlignment(Vec2 alignment) {
-  if (std::exchange(style_.alignment, alignment) != alignment) Invalidate();
-}
-
 void Label::Invalidate() {
   layoutBox_.reset();
   InvalidateLayout(node());

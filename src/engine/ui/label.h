@@ -44,7 +44,6 @@ class Label : public Graphic, public Measurable {
   const TextStyle& style() const { return style_; }
   void setStyle(const TextStyle& style);
   void setFontSize(float size);
-  void setAlignment(Vec2 alignment);
 
   // As it is drawn, measured from the lower left corner of the node's rectangle.
   const TextLayout& layout() const;

@@ -39,7 +39,8 @@ void Place(Node& child, Vec2 corner, Vec2 size) {
 
 // The corner of a block of this size, aligned within the padding.
 Vec2 AlignedCorner(const Node& parent, const Padding& padding, Vec2 alignment, Vec2 block) {
-  return Vec2(padding.left, padding.top) + (parent.size() - padding.total() - block) * Vec2(alignment.x, 1 - alignment.y);
+  return Vec2(padding.left, padding.top) +
+         (parent.size() - padding.total() - block) * Vec2(alignment.x, 1 - alignment.y);
 }
 
 }  // namespace
@@ -105,11 +106,6 @@ void LineLayout::Arrange() {
 
 void GridLayout::setStyle(const GridStyle& style) {
   style_ = style;
-  InvalidateLayout(node());
-}
-
-void GridLayout::setCellSize(Vec2 size) {
-  style_.cellSize = size;
   InvalidateLayout(node());
 }
 

@@ -105,7 +105,6 @@ class GridLayout : public Layout, public Measurable {
   const GridStyle& style() const { return style_; }
   void setStyle(const GridStyle& style);
   Vec2 cellSize() const { return style_.cellSize; }
-  void setCellSize(Vec2 size);
   Vec2 spacing() const { return style_.spacing; }
   // How many cells a row holds; at least 1.
   int ColumnCount() const;

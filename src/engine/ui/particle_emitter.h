@@ -43,7 +43,6 @@ class ParticleEmitter : public Graphic {
   // Stops, and removes those in flight.
   void Clear();
   bool isPlaying() const { return emitting_ || !particles_.empty(); }
-  int particleCount() const { return static_cast<int>(particles_.size()); }
 
   void WhenActivated() override;
   void EachFrame() override;

@@ -9,10 +9,8 @@ class Slider : public Control, public DragHandler {
  public:
   float value() const { return value_; }
   void setValue(float value);  // Kept within the range.
-  float minValue() const { return min_; }
   float maxValue() const { return max_; }
   void SetRange(float min, float max);  // A max below min counts as min.
-  bool wholeNumbers() const { return wholeNumbers_; }
   void setWholeNumbers(bool whole);
 
   void OnPointerDown(const PointerEvent& event) override;

@@ -41,7 +41,7 @@ std::string MainActivityName() {
 
 Bridge::Value ConvertDictToHashMap(const std::optional<Bridge::TextMap>& dict) {
   if (!dict) return {};
-  const Bridge::Value map = Bridge::New(Bridge::kMapClass);
+  Bridge::Value map = Bridge::New(Bridge::kMapClass);
   for (const auto& [key, value] : *dict) map.Call("put", key, value);
   return map;
 }
@@ -66,13 +66,15 @@ void Set(std::int64_t triggerAtMillis, int type, std::string_view title, std::st
   Bridge::CallStatic(kNotificationUtil, "setNotification", triggerAtMillis, type, title, text);
 }
 
-void Set(std::int64_t triggerAtMillis, std::int64_t intervalMillis, int type, std::string_view title, std::string_view text) {
+void Set(std::int64_t triggerAtMillis, std::int64_t intervalMillis, int type, std::string_view title,
+         std::string_view text) {
   Bridge::CallStatic(kNotificationUtil, "setNotificationRepeating", triggerAtMillis, intervalMillis, type, title, text);
 }
 
-void Set(std::int64_t triggerAtMillis, std::int64_t intervalMillis, int type, std::string_view title, std::string_view text,
-         std::string_view loopKey, int loopIndex) {
-  Bridge::CallStatic(kNotificationUtil, "setNotificationRepeating", triggerAtMillis, intervalMillis, type, title, text, loopKey, loopIndex);
+void Set(std::int64_t triggerAtMillis, std::int64_t intervalMillis, int type, std::string_view title,
+         std::string_view text, std::string_view loopKey, int loopIndex) {
+  Bridge::CallStatic(kNotificationUtil, "setNotificationRepeating", triggerAtMillis, intervalMillis, type, title, text,
+                     loopKey, loopIndex);
 }
 
 void Set(std::string_view message, int addDay, int hour) {
@@ -83,7 +85,8 @@ void Set(std::string_view message, int addDay, int intervalDay, int hour) {
   Set(TriggerTime(addDay, hour), Interval(intervalDay), kReminderType, Application::Options().productName, message);
 }
 
-void Set(std::string_view titles, std::string_view messages, int addDay, int intervalDay, int hour, std::string_view loopKey, int loopIndex) {
+void Set(std::string_view titles, std::string_view messages, int addDay, int intervalDay, int hour,
+         std::string_view loopKey, int loopIndex) {
   Set(TriggerTime(addDay, hour), Interval(intervalDay), kReminderType, titles, messages, loopKey, loopIndex);
 }
 

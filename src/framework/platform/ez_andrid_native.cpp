@@ -25,7 +25,7 @@ Value CallWithActivity(const char* classSuffix, std::string_view method, Argumen
 }
 
 Value NewSendIntent() {
-  const Value intent = Bridge::New(kIntent);
+  Value intent = Bridge::New(kIntent);
   intent.Call("setAction", Bridge::GetStatic(kIntent, "ACTION_SEND"));
   return intent;
 }

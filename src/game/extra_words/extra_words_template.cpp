@@ -15,7 +15,8 @@ constexpr int kStars = 5;
 Piece<Image> AddStar(Node& face, int index) {
   constexpr float kRadius = 72;
   constexpr float kStep = 0.52f;  // Radians.
-  const float angle = kStep * static_cast<float>(index - kStars / 2);
+  constexpr int kMiddle = kStars / 2;
+  const float angle = kStep * static_cast<float>(index - kMiddle);
   Node& socket = kit::Icon(face, "star_empty", 42).At(kRadius * std::sin(angle), -kRadius * std::cos(angle));
   Piece<Image> star = kit::Icon(socket, "star", 44).Scaled(0);
   star->setAlpha(0);
@@ -55,7 +56,9 @@ void BuildExtraDialog(Node& root) {
 
   Node& list = kit::Picture(card, "panel_inset").Size(780, 330).At(0, 105);
   dialog.extraWordsText = kit::Body(list, "", {.size = 52}).Stretch(26);
-  dialog.noWordsNote = kit::Body(list, "Real words that are not on the board are collected here.", {.size = 42, .color = kit::kSoftInk}).Stretch(60);
+  dialog.noWordsNote =
+      kit::Body(list, "Real words that are not on the board are collected here.", {.size = 42, .color = kit::kSoftInk})
+          .Stretch(60);
 
   dialog.progressText = kit::Body(card, "").Size(780, 64).At(0, -120);
   dialog.progressBar = AddProgressBar(card, 740, true).At(0, -195);
@@ -71,7 +74,8 @@ void BuildExtraDialog(Node& root) {
 Piece<ExtraWordsGrid> AddExtraWordsGrid(Node& parent) {
   auto& grid = parent.Child("ExtraWordsGrid").Size(900, 270).Add<ExtraWordsGrid>();
   grid.itemTemplate = {"ExtraWordItem", BuildExtraWordItem};
-  for (int row = 0; row < 3; ++row) grid.node().Child("Panel_" + std::to_string(row)).Size(900, 90).At(0, 90.f * static_cast<float>(1 - row));
+  for (int row = 0; row < 3; ++row)
+    grid.node().Child("Panel_" + std::to_string(row)).Size(900, 90).At(0, 90.f * static_cast<float>(1 - row));
   return grid;
 }
 

@@ -58,7 +58,7 @@ void StartActivity(const Args& args) {
 }
 
 Value MakeActivity() {
-  const Value application = std::make_shared<Bridge::Object>("android.app.Application");
+  Value application = std::make_shared<Bridge::Object>("android.app.Application");
   return std::make_shared<Bridge::Object>(
       "android.app.Activity", Bridge::Methods{{"getApplication", [application](const Args&) { return application; }},
                                               {"runOnUiThread", &RunOnUiThread},

@@ -8,12 +8,13 @@ namespace {
 // Four or five stars close the dialog.
 Piece<RateStars> AddStars(Node& card, Dialog& dialog, std::string dialogName) {
   constexpr int kStars = 5;
+  constexpr int kMiddle = kStars / 2;
   auto& row = card.Child("Stars").Add<RateStars>();
   row.dialogName = std::move(dialogName);
   row.closeEvent.Subscribe(dialog, [&dialog] { dialog.Close(); });
   for (int i = 0; i < kStars; ++i) {
     auto star = kit::BlankButton(row.node(), 140, 140).Named(fmt::format("Star {}", i + 1));
-    star.At(146.f * static_cast<float>(i - kStars / 2), 0);
+    star.At(146.f * static_cast<float>(i - kMiddle), 0);
     star.node().Add<Image>("star_empty");
     kit::Picture(star, "star", kit::kWhite.WithAlpha(0)).Named("Selected").Stretch();
     star.node().Add<RateStar>();

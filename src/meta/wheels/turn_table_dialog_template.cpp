@@ -5,7 +5,7 @@
 namespace Lexivo {
 namespace {
 
-constexpr kit::ButtonStyle kWideButton{.width = 620};
+const kit::ButtonStyle kWideButton{.width = 620};
 constexpr float kButtonY = -390;
 
 // A card that takes the wheel's place.

@@ -25,9 +25,14 @@ Batching SuitableBatching() {
   return Batching::Whole;
 }
 
+// GL takes an offset into the bound buffer in the form of a pointer.
+const void* BufferOffset(std::size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
 void DescribeAttribute(GLuint location, int components, GLenum type, bool normalized, std::size_t offset) {
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, components, type, normalized, sizeof(Vertex), reinterpret_cast<void*>(offset));
+  glVertexAttribPointer(location, components, type, normalized, sizeof(Vertex), BufferOffset(offset));
 }
 
 void BlendPremultiplied() { glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); }
@@ -201,8 +206,7 @@ void Backend::DrawUnion(const DrawList::Batch& batch) {
 
 void Backend::DrawQuads(Program program, int first, int count) {
   programs_.Use(program, worldToClip_);
-  glDrawElements(GL_TRIANGLES, count * kIndicesPerQuad, GL_UNSIGNED_INT,
-                 reinterpret_cast<void*>(first * sizeof kQuadIndices));
+  glDrawElements(GL_TRIANGLES, count * kIndicesPerQuad, GL_UNSIGNED_INT, BufferOffset(first * sizeof kQuadIndices));
 }
 
 }  // namespace engine::gl
