@@ -24,7 +24,8 @@ TEST(Paths, ASmoothPathRunsThroughItsPoints) {
 }
 
 TEST(Paths, ACurveLeavesOutItsStart) {
-  EXPECT_THAT(EzBezier::GetBeizerList({0, 0, 0}, {0, 8, 0}, {8, 8, 0}, 2), testing::ElementsAre(Vec3(2, 6, 0), Vec3(8, 8, 0)));
+  EXPECT_THAT(EzBezier::GetBeizerList({0, 0, 0}, {0, 8, 0}, {8, 8, 0}, 2),
+              testing::ElementsAre(Vec3(2, 6, 0), Vec3(8, 8, 0)));
 }
 
 using Geometry = testing_support::SceneTest;

@@ -38,7 +38,10 @@ TEST_F(Device, RemindersCrossTheBridgeWithLongTimes) {
   EXPECT_THAT(phone.Take(), ElementsAre(testing::MatchesRegex(R"(FloatWindowService.setAlarm\(.*,19,30,1000\))")));
   EXPECT_TRUE(phone.Last("setAlarm")[3].Is<int64_t>());
   AndroidNative::Notification::Set("Come back", 1, 30, 9);
-  EXPECT_THAT(phone.Take(), ElementsAre(R"(NotificationUtil.setNotificationRepeating(1772787600000,2592000000,1,"Application","Come back"))"));
+  EXPECT_THAT(
+      phone.Take(),
+      ElementsAre(
+          R"(NotificationUtil.setNotificationRepeating(1772787600000,2592000000,1,"Application","Come back"))"));
 }
 
 TEST_F(Device, FeedbackAndMailCannotSmuggleFields) {
@@ -47,7 +50,9 @@ TEST_F(Device, FeedbackAndMailCannotSmuggleFields) {
   Settings::Override(R"({"hosts": {"feedback": "http://127.0.0.1"}})");
   EzRate::Feedback("Hi&star=1", 4, "Level 12");
   EXPECT_EQ(sent.url, "http://127.0.0.1/feedback");
-  EXPECT_EQ(sent.body, "app=com.example.app&feedback=Hi%26star%3D1%20---%20Level%2012&star=4&version=1.0.0&today=20260305&device_brand=Desktop");
+  EXPECT_EQ(sent.body,
+            "app=com.example.app&feedback=Hi%26star%3D1%20---%20Level%2012&star=4&version=1.0.0&today=20260305&device_"
+            "brand=Desktop");
 
   Application::OnOpenUrl().Subscribe([&](const std::string& url) { story = url; });
   EmailUtil::Send("a@b.org?cc=x", "Hi&bcc=y", "Why?");
@@ -75,7 +80,8 @@ TEST_F(Sharing, EmptyTextsAreLeftOutAndAMissingPictureSharesNothing) {
   EzShare::ShareText("Read this ", "link", "", "");
   EXPECT_THAT(phone.Take(), ElementsAre(R"(Intent.setAction("ACTION_SEND"))", R"(Intent.setType("text/plain"))",
                                         R"(Intent.putExtra("EXTRA_TEXT","Read this link"))",
-                                        R"(Intent.putExtra("Kdescription","Read this link"))", HasSubstr("ShareTo"), HasSubstr("startActivity")));
+                                        R"(Intent.putExtra("Kdescription","Read this link"))", HasSubstr("ShareTo"),
+                                        HasSubstr("startActivity")));
   phone.Answer("exists", false);
   EzShare::ShareImage("missing.jpg", "", "", "");
   EXPECT_THAT(phone.Take(), Not(Contains(HasSubstr("startActivity"))));
@@ -93,7 +99,8 @@ TEST_F(Sharing, AScreenshotShowsTheScreenAndIsHandedOver) {
   const Bitmap picture = Bitmap::Decode(jpeg).value();
   EXPECT_GT(picture.Pixel(1079, 1900).b, 0.9);
   EXPECT_LT(picture.Pixel(1079, 20).b, 0.5);
-  EXPECT_THAT(phone.Take("Intent"), ElementsAre(_, HasSubstr("image/*"), HasSubstr("EXTRA_STREAM"), HasSubstr("Kdescription"), HasSubstr("ShareTo")));
+  EXPECT_THAT(phone.Take("Intent"), ElementsAre(_, HasSubstr("image/*"), HasSubstr("EXTRA_STREAM"),
+                                                HasSubstr("Kdescription"), HasSubstr("ShareTo")));
 }
 
 TEST(Pictures, AnOverlayBlendsExactlyItsOwnPixels) {

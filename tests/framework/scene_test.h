@@ -10,7 +10,8 @@ class SceneTest : public EngineTest {
  protected:
   // A top-level node with a T, which `wire` sets up before it is created.
   template <class T = engine::Component>
-  engine::Ref<T> Make(std::string name = "Node", std::function<void(T&)> wire = [](T&) {}) {
+  engine::Ref<T> Make(
+      std::string name = "Node", std::function<void(T&)> wire = [](T&) {}) {
     return engine::Build(std::move(name), [&](engine::Node& root) { wire(root.Add<T>()); }).template Get<T>();
   }
 

@@ -27,7 +27,8 @@ TEST(Cipher, AgreesWithTheOpensslCommand) {
 }
 
 TEST(Cipher, RefusesWhatItCannotReadInFull) {
-  for (const std::string& text : {std::string(), std::string("not base64!"), kAes128.substr(1), kAes128.substr(4), kAes128 + "-x", kAes128 + "AAAA", kAes256}) {
+  for (const std::string& text : {std::string(), std::string("not base64!"), kAes128.substr(1), kAes128.substr(4),
+                                  kAes128 + "-x", kAes128 + "AAAA", kAes256}) {
     EXPECT_THROW(EzFile::RijndaelDecrypt(text, kKey), CipherError) << text;
   }
   EXPECT_THROW(EzFile::RijndaelEncrypt(kPlain, "short"), CipherError);

@@ -30,8 +30,10 @@ struct Word {
   mutable int timesRead = 0;
 };
 
-static_assert(TypeExtension::IsSimple<std::string>() && TypeExtension::IsSimple<Fruit>() && TypeExtension::IsSimple<Ints>());
-static_assert(!TypeExtension::IsSimple<std::optional<int>>() && !TypeExtension::IsSimple<std::vector<std::vector<Word>>>());
+static_assert(TypeExtension::IsSimple<std::string>() && TypeExtension::IsSimple<Fruit>() &&
+              TypeExtension::IsSimple<Ints>());
+static_assert(!TypeExtension::IsSimple<std::optional<int>>() &&
+              !TypeExtension::IsSimple<std::vector<std::vector<Word>>>());
 
 TEST(Texts, FormatKeepsATextThatItCannotFill) {
   EXPECT_EQ(Format("{1}-{0} {2}", 1, "a", true), "a-1 True");
@@ -96,9 +98,10 @@ TEST_F(Logging, TagsNameTheirSource) {
   Log::I(&word, nullptr);
   Log::W(nullptr, "{1}", word);
   Log::E(std::runtime_error("hidden"), word);
-  EXPECT_THAT(phone.Take(), ElementsAre(R"(Log.v("[Lexivo-EzPool<Word>] ","a"))", R"(Log.d("[Lexivo-AdSDK] ","3 tries"))",
-                                        R"(Log.i("[Lexivo-Word] ","[Lexivo-Word] "))", R"(Log.w("[Lexivo-null] ","{1}"))",
-                                        R"(Log.e("[Lexivo-runtime_error] ","LOVE"))"));
+  EXPECT_THAT(phone.Take(),
+              ElementsAre(R"(Log.v("[Lexivo-EzPool<Word>] ","a"))", R"(Log.d("[Lexivo-AdSDK] ","3 tries"))",
+                          R"(Log.i("[Lexivo-Word] ","[Lexivo-Word] "))", R"(Log.w("[Lexivo-null] ","{1}"))",
+                          R"(Log.e("[Lexivo-runtime_error] ","LOVE"))"));
 }
 
 TEST_F(Logging, ALineBelowTheLevelIsNotEvenBuilt) {
@@ -154,7 +157,8 @@ TEST_F(Collections, DictionariesMergeAndPrint) {
   std::map<std::string, int> mine = {{"a", 1}};
   const std::map<std::string, int> theirs = {{"a", 5}, {"b", 2}};
   EXPECT_EQ(DictionaryExtension::ToCustomString(DictionaryExtension::AddRange(&mine, &theirs)), "{[a, 1],[b, 2]}");
-  EXPECT_EQ(Lexivo::DictionaryExtension::ToCustomString(*DictionaryExtension::AddRange(&mine, &theirs, true)), "[a:5, b:2]");
+  EXPECT_EQ(Lexivo::DictionaryExtension::ToCustomString(*DictionaryExtension::AddRange(&mine, &theirs, true)),
+            "[a:5, b:2]");
 }
 
 }  // namespace

@@ -26,16 +26,15 @@ class Dates : public testing_support::EngineTest {
 };
 
 TEST_F(Dates, ShortFormsAreMendedAndUnreadableOnesGiveTheDefault) {
-  const std::pair<const char*, const char*> readable[] = {{"2019-03-05 10:30:07", "2019-03-05 10:30:07"},
-                                                          {"2019-3-5 7:8", "2019-03-05 07:08:00"},
-                                                          {"on 2024/2/29", "2024-02-29 00:00:00"},
-                                                          {"20190305 7:30", "2019-03-05 07:30:00"},
-                                                          {"2019030510301", "2019-03-05 10:30:00"},
-                                                          {"1-1-1", "0001-01-01 00:00:00"}};
+  const std::pair<const char*, const char*> readable[] = {
+      {"2019-03-05 10:30:07", "2019-03-05 10:30:07"}, {"2019-3-5 7:8", "2019-03-05 07:08:00"},
+      {"on 2024/2/29", "2024-02-29 00:00:00"},        {"20190305 7:30", "2019-03-05 07:30:00"},
+      {"2019030510301", "2019-03-05 10:30:00"},       {"1-1-1", "0001-01-01 00:00:00"}};
   for (const auto& [text, stored] : readable) EXPECT_EQ(EzDate::GetDateString(EzDate::GetDateTime(text)), stored);
-  for (const char* text : {"", "soon", "2019-03", "2019-3-5 7:8:9", "20190305103000", "20190305103000123", "2019-02-29",
-                           "2019-13-01", "0-1-1", "9999999-1-1", "2019-03-05 24:00:00", "2019-03-05 25:00", "2019-03-05 10:30:60",
-                           "2019-03-05 10:30:00.12345", "2019-03-05 10:30:00 ", "123456789012345678 1 1"}) {
+  for (const char* text :
+       {"", "soon", "2019-03", "2019-3-5 7:8:9", "20190305103000", "20190305103000123", "2019-02-29", "2019-13-01",
+        "0-1-1", "9999999-1-1", "2019-03-05 24:00:00", "2019-03-05 25:00", "2019-03-05 10:30:60",
+        "2019-03-05 10:30:00.12345", "2019-03-05 10:30:00 ", "123456789012345678 1 1"}) {
     EXPECT_EQ(EzDate::GetDateTime(text), EzDate::GetDefaultDateTime()) << text;
   }
 }
@@ -74,7 +73,8 @@ TEST_F(Dates, HttpDatesAreReadInTheirZone) {
 
 TEST_F(Dates, NetworkTimeReportsTheDateOrWhyThereIsNone) {
   auto& host = Scenes::Root().Child("Host").Add<Component>();
-  for (const Http::Response& response : {dated, {.error = "down"}, {.status = 200}, {.status = 200, .headers = {{"a", "b"}}}}) {
+  for (const Http::Response& response :
+       {dated, {.error = "down"}, {.status = 200}, {.status = 200, .headers = {{"a", "b"}}}}) {
     Serve(response);
     host.Start(EzTime::FetchNetTime(onFetched, onFailed));
     Frames(2);

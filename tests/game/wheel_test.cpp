@@ -17,14 +17,16 @@ class WheelPlay : public LevelTest {
   static std::vector<int> Selection() {
     std::vector<int> indices;
     const auto& tiles = Wheel().letterBlocks;
-    for (const auto& tile : Wheel().selectedBlocks) indices.push_back(static_cast<int>(std::ranges::find(tiles, tile) - tiles.begin()));
+    for (const auto& tile : Wheel().selectedBlocks)
+      indices.push_back(static_cast<int>(std::ranges::find(tiles, tile) - tiles.begin()));
     return indices;
   }
 };
 
 TEST_F(WheelPlay, AStraightDragPastATileNeitherPicksItNorStepsBackOntoIt) {
   for (int count = 3; count <= 7; ++count) {
-    Open(FirstLevelWhere([&](const LevelBean& level) { return level.levelIndex > 2 && std::ssize(level.letters) == count; }));
+    Open(FirstLevelWhere(
+        [&](const LevelBean& level) { return level.levelIndex > 2 && std::ssize(level.letters) == count; }));
     while (!driver->Dialogs().empty()) Wait(0.5), driver->Back(), Wait(0.5);
     // Only the tile between two that are two apart comes near their line; it is largest while selected.
     for (int middle = 0; middle < count; ++middle) {

@@ -46,7 +46,8 @@ class MainRoadTest : public GameTest {
       Spell(word);
       Wait(0.2);
     }
-    MoveOnUntil([&] { return GameManager::playerData->LevelClearedIndex() != level.levelIndex; }, "the end of " + level.levelName);
+    MoveOnUntil([&] { return GameManager::playerData->LevelClearedIndex() != level.levelIndex; },
+                "the end of " + level.levelName);
   }
 };
 

@@ -4,8 +4,8 @@
 
 #include "game/managers.h"
 #include "game_support/challenge_player.h"
-#include "game_support/snake_player.h"
 #include "game_support/main_road_test.h"
+#include "game_support/snake_player.h"
 #include "modes/daily/daily_puzzle_controller.h"
 #include "modes/daily/game_daily_puzzle_level.h"
 #include "modes/quiz/quiz_controller.h"

@@ -1,8 +1,8 @@
 #include "kit/kit.h"
 
+#include "engine/core/screen.h"
 #include "engine/scene/template.h"
 #include "support/engine_test.h"
-#include "engine/core/screen.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ TEST_F(Kit, OnlyAPlayersTapOnASoundingControlClicks) {
 }
 
 TEST_F(Kit, ADialogShieldsTheSceneAndItsCardIsNotItsBackground) {
-  Node& dialog = Build("Dialog", [](Node& root) { kit::CloseButton(kit::DialogCard(root, {.title = "Menu", .rays = true})); });
+  Node& dialog =
+      Build("Dialog", [](Node& root) { kit::CloseButton(kit::DialogCard(root, {.title = "Menu", .rays = true})); });
   Node& scene = Build("Canvas", [](Node& root) { kit::MainButton(kit::Screen(root), "Play").At(0, -700); });
   Frames();
 

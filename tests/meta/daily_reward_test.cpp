@@ -25,10 +25,12 @@ class LoginReward : public GameTest {
 TEST_F(LoginReward, AWeekPaysEachDayOnceAndAMissedDayStartsItAgain) {
   LaunchAt({});
   int day = 5;
-  for (const auto& [coins, minutes] : {std::pair{30, 0}, {0, 15}, {50, 0}, {60, 0}, {0, 30}, {90, 0}, {150, 0}, {30, 0}}) {
+  for (const auto& [coins, minutes] :
+       {std::pair{30, 0}, {0, 15}, {50, 0}, {60, 0}, {0, 30}, {90, 0}, {150, 0}, {30, 0}}) {
     ComeBackOn(++day);
     EXPECT_EQ(Collect(), coins) << day;
-    EXPECT_EQ(std::chrono::ceil<std::chrono::minutes>(GameManager::playerData->GetHintCostHavleTime()).count(), minutes);
+    EXPECT_EQ(std::chrono::ceil<std::chrono::minutes>(GameManager::playerData->GetHintCostHavleTime()).count(),
+              minutes);
   }
   ComeBackOn(day);
   EXPECT_FALSE(Showing("DailyLotteryDialog"));

@@ -36,8 +36,8 @@ TEST_F(Rating, ThreeStarsLeadToFeedbackThatReachesTheServer) {
 
   auto form = posted.get_future();
   WaitUntil([&] { return form.wait_for(std::chrono::milliseconds(5)) == std::future_status::ready; }, "the post");
-  EXPECT_THAT(form.get(), testing::IsSupersetOf({testing::Pair("feedback", "  More & harder --- 3-1"),
-                                                 testing::Pair("star", "3")}));
+  EXPECT_THAT(form.get(), testing::IsSupersetOf(
+                              {testing::Pair("feedback", "  More & harder --- 3-1"), testing::Pair("star", "3")}));
   EXPECT_TRUE(GameManager::playerData->isFeedback());
   EXPECT_FALSE(GameManager::playerData->isRate());
 }

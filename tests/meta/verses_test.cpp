@@ -144,7 +144,9 @@ TEST_F(Quotes, ASecondBackDuringTheCurtainDoesNothing) {
   driver->Back();
   Wait(2);
   EXPECT_FALSE(Showing("WisdomDialog") || driver->HasQuit());
-  const auto isBackEvent = [](const auto& call) { return call.argumentsJson.find("click_button_back") != std::string::npos; };
+  const auto isBackEvent = [](const auto& call) {
+    return call.argumentsJson.find("click_button_back") != std::string::npos;
+  };
   EXPECT_EQ(std::ranges::count_if(driver->TakeCalls(), isBackEvent), 1);
 }
 

@@ -21,7 +21,8 @@ class Wheel : public RewardsTest {
   void StopOn(GameLotteryType outcome) { OpenWheel().OnTurnTableFinish(outcome); }
   static int HintedLetters() {
     int shown = 0;
-    for (const std::string& word : GameManager::playerData->GetLvelBoxProgress()) shown += std::ranges::count(word, '1');
+    for (const std::string& word : GameManager::playerData->GetLvelBoxProgress())
+      shown += std::ranges::count(word, '1');
     return shown;
   }
 };

@@ -75,9 +75,10 @@ TEST_F(AdSdk, InitBuildsTheConfigurationOnTheUiThread) {
 TEST_F(AdSdk, TheStrategyDecidesWhatARemoteConfigurationDoes) {
   Init(LoadStrategy::Local);
   EXPECT_THAT(ChangeConfig(false), IsEmpty());
-  EXPECT_THAT(ChangeConfig(true),
-              ElementsAre(R"(background:TovaloAd.init("Activity","{}",true,false,"com.tovalo.adsdk.common.IInitListener",)"
-                          R"("com.tovalo.adsdk.common.IEventListener",true,"load_first"))"));
+  EXPECT_THAT(
+      ChangeConfig(true),
+      ElementsAre(R"(background:TovaloAd.init("Activity","{}",true,false,"com.tovalo.adsdk.common.IInitListener",)"
+                  R"("com.tovalo.adsdk.common.IEventListener",true,"load_first"))"));
   Restart();
   Init(LoadStrategy::LocalThenOnline);
   EXPECT_THAT(ChangeConfig(false), ElementsAre(StartsWith("background:TovaloAd.init("), "ui:TovaloAd.reset()"));
@@ -92,7 +93,8 @@ TEST_F(AdSdk, InitResultsAndEventsReachTheMainThread) {
   CallBack(init[4], "onError", SdkError(1001));
   CallBack(init[5], "sendEvent", "filled", MakeMap({{"z", "1"}, {"a", "2"}}));
   CallBack(init[5], "sendEvent", "bare", MakeMap());
-  EXPECT_THAT(listener->heard, ElementsAre("ready", "errorCode=1001:msg=adsdk init fail", R"(filled{"z":"1","a":"2"})", "bare"));
+  EXPECT_THAT(listener->heard,
+              ElementsAre("ready", "errorCode=1001:msg=adsdk init fail", R"(filled{"z":"1","a":"2"})", "bare"));
 }
 
 TEST_F(AdSdk, AdCallbacksReachTheListenerUntilItIsSilenced) {
@@ -122,8 +124,9 @@ TEST_F(AdSdk, EachOperationRunsOnItsThread) {
   ads.SetBannerSize("banner01", static_cast<BannerSize>(1));
   EXPECT_THAT(phone->Take(), ElementsAre(R"(TovaloAd.setBannerSize("banner01","HEIGHT_LARGE"))"));
   Frames();
-  EXPECT_THAT(phone->Take(), ElementsAre(R"(ui:TovaloAd.show("inter01"))", R"(ui:AdBridge.showBanner("banner01","Activity",1,8))",
-                                         R"(ui:TovaloAd.isValid("reward01",true,"gift"))"));
+  EXPECT_THAT(phone->Take(),
+              ElementsAre(R"(ui:TovaloAd.show("inter01"))", R"(ui:AdBridge.showBanner("banner01","Activity",1,8))",
+                          R"(ui:TovaloAd.isValid("reward01",true,"gift"))"));
   EXPECT_TRUE(valid);
 }
 

@@ -33,8 +33,9 @@ class Analytics : public testing_support::ServicesTest {
 TEST_F(Analytics, AValueChangesTheShapeOfAnEvent) {
   AnalyticsUtil::LogEvent("a-b", "c-d", "e-f", -1);
   AnalyticsUtil::LogEvent("a-b", "c-d", "e-f", 5);
-  EXPECT_THAT(phone->Take("firebase"), ElementsAre(R"(AnalyticsUtil.init("Activity"))", R"(AnalyticsUtil.logEvent("a-b","c_d","e_f"))",
-                                                   R"(AnalyticsUtil.logEvent("a-b_c_d","e_f",5))"));
+  EXPECT_THAT(phone->Take("firebase"),
+              ElementsAre(R"(AnalyticsUtil.init("Activity"))", R"(AnalyticsUtil.logEvent("a-b","c_d","e_f"))",
+                          R"(AnalyticsUtil.logEvent("a-b_c_d","e_f",5))"));
   EXPECT_TRUE(phone->Last("logEvent")[2].Is<int64_t>());
 }
 
@@ -46,7 +47,8 @@ TEST_F(Analytics, AnAppEventPassesOnlyWhatItHas) {
   AnalyticsUtil::FBLogEvent("e", 1.5f, Parameters{{"level", 3}, {"from", "shop"}});
   EXPECT_THAT(phone->Take("facebook"),
               ElementsAre(R"(Util.logEvent("Activity","e"))", R"(Util.logEvent("Activity","e",1.5))",
-                          R"(Util.logEvent("Activity","e",{}))", R"(Util.logEvent("Activity","e",1.5,{"level":"3","from":"shop"}))"));
+                          R"(Util.logEvent("Activity","e",{}))",
+                          R"(Util.logEvent("Activity","e",1.5,{"level":"3","from":"shop"}))"));
 }
 
 TEST_F(Analytics, ConversionDataGivesSourcesOnTheFirstLaunchAndPropertiesAlways) {
@@ -54,16 +56,17 @@ TEST_F(Analytics, ConversionDataGivesSourcesOnTheFirstLaunchAndPropertiesAlways)
   constexpr char kLanguage[] = R"(setUserProperty("abTestLanguage","de"))";
   constexpr char kOrganic[] = R"(setUserProperty("af_status","Organic"))";
   EXPECT_THAT(Convert(R"({"is_first_launch": true, "af_status": "Paid", "campaign": "spring", "ad_id": 77})"),
-              ElementsAre(R"(logEvent("sources","media_source","no_set"))", R"(logEvent("sources","campaign",""))", kGroup,
-                          kLanguage, R"(setUserProperty("af_status","Paid"))", R"(setUserProperty("campaign","c_spring"))",
-                          R"(setUserProperty("ad_id","a_77"))"));
+              ElementsAre(R"(logEvent("sources","media_source","no_set"))", R"(logEvent("sources","campaign",""))",
+                          kGroup, kLanguage, R"(setUserProperty("af_status","Paid"))",
+                          R"(setUserProperty("campaign","c_spring"))", R"(setUserProperty("ad_id","a_77"))"));
   EXPECT_THAT(Convert(R"({"is_first_launch": true, "af_status": "Organic"})"),
               ElementsAre(R"(logEvent("sources","media_source","organic"))", kGroup, kLanguage, kOrganic));
   EXPECT_THAT(Convert(R"({"af_status": "Organic"})"), ElementsAre(kGroup, kLanguage, kOrganic));
 }
 
 TEST_F(Analytics, MalformedConversionDataSetsNothing) {
-  for (const char* data : {"", "{", "[1]", R"({"is_first_launch": "yes"})"}) EXPECT_THAT(Convert(data), IsEmpty()) << data;
+  for (const char* data : {"", "{", "[1]", R"({"is_first_launch": "yes"})"})
+    EXPECT_THAT(Convert(data), IsEmpty()) << data;
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ TEST_F(CrashReports, ARealExceptionIsReportedOnceWithItsFrames) {
   EXPECT_EQ(phone->Take("CrashlyticsUtil").size(), 1);
   const Bridge::Value report = phone->Last("recordException")[0];
   EXPECT_EQ(report.Call("getMessage").AsString(), "This is a test crash");
-  EXPECT_THAT(report.Call("getStackTrace").ToJson(), HasSubstr(R"("method":"TestCrash","file":"firebase_crashlytics_util.cpp")"));
+  EXPECT_THAT(report.Call("getStackTrace").ToJson(),
+              HasSubstr(R"("method":"TestCrash","file":"firebase_crashlytics_util.cpp")"));
 }
 
 TEST_F(CrashReports, AFailureWhileReportingIsNotReportedAgain) {

@@ -33,7 +33,8 @@ class Purchases : public testing_support::ServicesTest {
   // A dialog that pays `coins` for the product.
   Node& OpenSeller(const char* productId, int coins = 480) {
     Node& dialog = Scenes::Root().Child("Dialog");
-    iap->onPurchaseSuccess.Subscribe(dialog, {productId}, [=](const Product&) { Prefs::SetInt("COINS", Coins() + coins); });
+    iap->onPurchaseSuccess.Subscribe(dialog, {productId},
+                                     [=](const Product&) { Prefs::SetInt("COINS", Coins() + coins); });
     return dialog;
   }
 
@@ -109,7 +110,8 @@ TEST_F(Purchases, AFailureArrivesWithItsReason) {
   Connect();
   std::vector<int> reasons;
   iap->onPurchaseFailed.Subscribe([&](const Product&, auto reason) { reasons.push_back(static_cast<int>(reason)); });
-  for (const char* reason : {"UserCancelled", "PaymentDeclined", "?"}) CallBack(store, "onPurchaseFailed", kOffer, reason);
+  for (const char* reason : {"UserCancelled", "PaymentDeclined", "?"})
+    CallBack(store, "onPurchaseFailed", kOffer, reason);
   EXPECT_THAT(reasons, ElementsAre(4, 5, 7));
 }
 

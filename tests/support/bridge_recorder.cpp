@@ -29,7 +29,9 @@ struct BridgeRecorder::Notes {
     const std::lock_guard lock(mutex);
     latest[call.method] = call.args;
     const bool is_method = call.kind == Call::Kind::kStatic || call.kind == Call::Kind::kInstance;
-    if (!is_method || call.class_name.starts_with("java.lang.") || call.class_name.starts_with("java.util.") || call.method == "runOnUiThread") return;
+    if (!is_method || call.class_name.starts_with("java.lang.") || call.class_name.starts_with("java.util.") ||
+        call.method == "runOnUiThread")
+      return;
     lines.push_back({call.class_name, Describe(call)});
   }
 

@@ -42,7 +42,8 @@ void BuildSheet(bool isBackdrop, const std::string& listingFile, const std::stri
 
   Json listing = Json::array();
   for (const Page& page : pages) {
-    const std::string file = fmt::format("{}-{}.zst", std::filesystem::path(listingFile).stem().string(), listing.size());
+    const std::string file =
+        fmt::format("{}-{}.zst", std::filesystem::path(listingFile).stem().string(), listing.size());
     WritePage(folder + "/" + file, page.raster, levels);
     Json sprites = Json::array();
     for (const Page::Place& place : page.places) sprites.push_back(Describe(place));

@@ -76,11 +76,19 @@ void BuildChallengeScene(Node& scene) {
 
   AddCoinCounter(screen);
   controller.chapterText = kit::Title(screen, "").Size(380, 90).Anchor(kTop).At(90, -kit::kCornerInset);
-  const auto close = kit::RoundButton(screen, "close").Named("LeaveButton").Anchor(kTopRight).At(-kit::kCornerInset, -kit::kCornerInset);
+  const auto close = kit::RoundButton(screen, "close")
+                         .Named("LeaveButton")
+                         .Anchor(kTopRight)
+                         .At(-kit::kCornerInset, -kit::kCornerInset);
   close->onClick.Subscribe(controller, [&controller] { controller.CloseClick(false); });
 
   controller.bottomContent = AddStages(screen, close);
-  controller.adEmptyObject = kit::Shade(screen, kit::kNight).Named("AdEmpty").Anchor(kBottomLeft, kBottomRight).Pivot(kBottom).Size(0, 150).Inactive();
+  controller.adEmptyObject = kit::Shade(screen, kit::kNight)
+                                 .Named("AdEmpty")
+                                 .Anchor(kBottomLeft, kBottomRight)
+                                 .Pivot(kBottom)
+                                 .Size(0, 150)
+                                 .Inactive();
 }
 
 }  // namespace Lexivo

@@ -21,7 +21,9 @@ constexpr int kStreamFadeInMs = 250;
 
 int MixerVolume(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 
-SDL_RWops* Reader(const AudioClip& clip) { return SDL_RWFromConstMem(clip.ogg.data(), static_cast<int>(clip.ogg.size())); }
+SDL_RWops* Reader(const AudioClip& clip) {
+  return SDL_RWFromConstMem(clip.ogg.data(), static_cast<int>(clip.ogg.size()));
+}
 
 void ReportUnplayable(const AudioClip& clip) {
   Console::Error("The clip {} cannot be played: {}", clip.name, Mix_GetError());

@@ -68,7 +68,8 @@ Value Value::CallWith(std::string_view method, List arguments) const {
   Value answer;
   const auto object = AsObject();
   if (!object) return answer;
-  const Bridge::Call call{Bridge::Call::Kind::kInstance, object->class_name(), std::string(method), Args(std::move(arguments))};
+  const Bridge::Call call{Bridge::Call::Kind::kInstance, object->class_name(), std::string(method),
+                          Args(std::move(arguments))};
   Guarded([&] {
     if (!AsObject<Proxy>()) Tell(call);
     answer = object->Invoke(method, call.args);

@@ -45,7 +45,9 @@ Value Value::Array(List items) {
 bool Value::AsBool() const { return GetOr<bool>(data_); }
 int Value::AsInt() const { return GetOr<int>(data_); }
 int64_t Value::AsLong() const { return GetOr<int64_t>(data_, AsInt()); }
-double Value::AsDouble() const { return GetOr(data_, Is<float>() ? GetOr<float>(data_) : static_cast<double>(AsLong())); }
+double Value::AsDouble() const {
+  return GetOr(data_, Is<float>() ? GetOr<float>(data_) : static_cast<double>(AsLong()));
+}
 std::string Value::AsString() const { return GetOr<std::string>(data_); }
 Bytes Value::AsBytes() const { return GetOr<Bytes>(data_); }
 List Value::AsArray() const { return GetOr<List>(data_); }

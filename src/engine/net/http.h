@@ -20,8 +20,8 @@ struct Request {
   std::optional<std::string> body;  // Makes the request a POST.
   float timeout = 20;               // Seconds, for the whole exchange.
   size_t max_bytes = 4 << 20;       // A longer answer fails the request.
-  float stall_timeout = 0;  // Seconds without any progress that fail it; 0 for no such limit.
-  bool use_proxy = true;  // Whether the environment's proxy settings apply.
+  float stall_timeout = 0;          // Seconds without any progress that fail it; 0 for no such limit.
+  bool use_proxy = true;            // Whether the environment's proxy settings apply.
 };
 
 struct Response {

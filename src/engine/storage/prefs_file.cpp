@@ -129,6 +129,8 @@ void File::Update(const Keys& keys, const Values& values) {
   Run("COMMIT");
 }
 
-void File::Run(const char* sql) { Check(database_.get(), sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr)); }
+void File::Run(const char* sql) {
+  Check(database_.get(), sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr));
+}
 
 }  // namespace engine::Prefs

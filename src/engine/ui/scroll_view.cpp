@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 constexpr float kUnitsPerNotch = 180;
-constexpr float kRestSpeed = 10;       // Units a second.
+constexpr float kRestSpeed = 10;        // Units a second.
 constexpr float kRestDistance = 0.25f;  // Units.
 constexpr float kLongestStretch = 240;  // How far the content can be pulled past its ends.
 constexpr float kShortestHandle = 0.08f;
@@ -28,7 +28,9 @@ float Stretched(float pull) { return kLongestStretch * pull / (std::abs(pull) + 
 
 }  // namespace
 
-float ScrollView::offset() const { return content->localPosition().y + content->rect().max.y - viewport().rect().max.y; }
+float ScrollView::offset() const {
+  return content->localPosition().y + content->rect().max.y - viewport().rect().max.y;
+}
 
 float ScrollView::range() const { return std::max(0.f, content->size().y - viewport().size().y); }
 
@@ -85,7 +87,9 @@ void ScrollView::WhenDeactivated() {
   StopMovement();
 }
 
-void ScrollView::MoveTo(float to) { content->setAnchoredPosition(content->anchoredPosition() + Vec2(0, to - offset())); }
+void ScrollView::MoveTo(float to) {
+  content->setAnchoredPosition(content->anchoredPosition() + Vec2(0, to - offset()));
+}
 
 float ScrollView::Clamped(float offset) const { return std::clamp(offset, 0.f, range()); }
 

@@ -41,7 +41,8 @@ template <class Dictionary>
 std::string ToCustomString(const Dictionary* self) {
   if (!self) return "{}";
   std::string entries;
-  for (const auto& [key, value] : *self) entries += StringExtension::Format(entries.empty() ? "[{0}, {1}]" : ",[{0}, {1}]", key, value);
+  for (const auto& [key, value] : *self)
+    entries += StringExtension::Format(entries.empty() ? "[{0}, {1}]" : ",[{0}, {1}]", key, value);
   return "{" + entries + "}";
 }
 

@@ -7,11 +7,21 @@ namespace BaseFramework {
 
 using engine::Bridge::CallStatic;
 
-void Log2Android::V(std::string_view tag, std::string_view message) { CallStatic(ANDROID_LOG_CLASS, "v", tag, message); }
-void Log2Android::D(std::string_view tag, std::string_view message) { CallStatic(ANDROID_LOG_CLASS, "d", tag, message); }
-void Log2Android::I(std::string_view tag, std::string_view message) { CallStatic(ANDROID_LOG_CLASS, "i", tag, message); }
-void Log2Android::W(std::string_view tag, std::string_view message) { CallStatic(ANDROID_LOG_CLASS, "w", tag, message); }
-void Log2Android::E(std::string_view tag, std::string_view message) { CallStatic(ANDROID_LOG_CLASS, "e", tag, message); }
+void Log2Android::V(std::string_view tag, std::string_view message) {
+  CallStatic(ANDROID_LOG_CLASS, "v", tag, message);
+}
+void Log2Android::D(std::string_view tag, std::string_view message) {
+  CallStatic(ANDROID_LOG_CLASS, "d", tag, message);
+}
+void Log2Android::I(std::string_view tag, std::string_view message) {
+  CallStatic(ANDROID_LOG_CLASS, "i", tag, message);
+}
+void Log2Android::W(std::string_view tag, std::string_view message) {
+  CallStatic(ANDROID_LOG_CLASS, "w", tag, message);
+}
+void Log2Android::E(std::string_view tag, std::string_view message) {
+  CallStatic(ANDROID_LOG_CLASS, "e", tag, message);
+}
 
 void Log::Send(LogLevel level, const std::string& tag, const std::string& message) {
   using engine::Severity;

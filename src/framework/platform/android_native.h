@@ -35,14 +35,16 @@ void Init(std::string_view playerActivityName);
 
 // At a time in milliseconds since 1970; with an interval, again and again.
 void Set(std::int64_t triggerAtMillis, int type, std::string_view title, std::string_view text);
-void Set(std::int64_t triggerAtMillis, std::int64_t intervalMillis, int type, std::string_view title, std::string_view text);
-void Set(std::int64_t triggerAtMillis, std::int64_t intervalMillis, int type, std::string_view title, std::string_view text,
-         std::string_view loopKey, int loopIndex);
+void Set(std::int64_t triggerAtMillis, std::int64_t intervalMillis, int type, std::string_view title,
+         std::string_view text);
+void Set(std::int64_t triggerAtMillis, std::int64_t intervalMillis, int type, std::string_view title,
+         std::string_view text, std::string_view loopKey, int loopIndex);
 
 // At a local hour, `addDay` days from today.
 void Set(std::string_view message, int addDay, int hour);
 void Set(std::string_view message, int addDay, int intervalDay, int hour);
-void Set(std::string_view titles, std::string_view messages, int addDay, int intervalDay, int hour, std::string_view loopKey, int loopIndex);
+void Set(std::string_view titles, std::string_view messages, int addDay, int intervalDay, int hour,
+         std::string_view loopKey, int loopIndex);
 
 void Clean();
 

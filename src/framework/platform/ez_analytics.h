@@ -15,10 +15,12 @@ inline constexpr std::int64_t kNoValue = -1;
 
 using Parameters = std::vector<std::pair<std::string, engine::Bridge::Value>>;
 
-void LogEvent(const std::string& category, const std::string& action = "", const std::string& label = "", std::int64_t value = kNoValue);
+void LogEvent(const std::string& category, const std::string& action = "", const std::string& label = "",
+              std::int64_t value = kNoValue);
 // For the attribution service.
 void AFLogEvent(const std::string& eventName, const std::optional<engine::Bridge::TextMap>& eventValues = {});
 // For the social network's app events.
-void FBLogEvent(const std::string& logEvent, std::optional<float> valueToSum = std::nullopt, const std::optional<Parameters>& parameters = {});
+void FBLogEvent(const std::string& logEvent, std::optional<float> valueToSum = std::nullopt,
+                const std::optional<Parameters>& parameters = {});
 
 }  // namespace Lexivo::EzAnalytics

@@ -32,7 +32,9 @@ inline void CleanNotification() { EzAndridNative::CloseCurrentFloat(); }
 inline void CancelNotification() { EzAndridNative::CancelAlarm(); }
 
 // These schedule nothing: reminders go through EzAndridNative::SetNotificationAlarm.
-inline void Notification(std::string_view /*message*/, int /*addDay*/, int /*hour*/, int /*minutes*/, bool /*isRepeatDay*/, bool /*isWeek*/) {}
-inline void Notification(std::string_view /*message*/, engine::DateTime /*newDate*/, bool /*isRepeatDay*/, bool /*isWeek*/) {}
+inline void Notification(std::string_view /*message*/, int /*addDay*/, int /*hour*/, int /*minutes*/,
+                         bool /*isRepeatDay*/, bool /*isWeek*/) {}
+inline void Notification(std::string_view /*message*/, engine::DateTime /*newDate*/, bool /*isRepeatDay*/,
+                         bool /*isWeek*/) {}
 
 }  // namespace Lexivo::EzLocalNotification

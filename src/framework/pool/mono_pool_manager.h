@@ -17,7 +17,8 @@ class NamedPools {
   template <class T>
   T* Create(const Template<T>& from, int bufferSize) {
     auto pool = pools_.find(from.name);
-    if (pool == pools_.end()) pool = pools_.try_emplace(from.name, bufferSize, Template<RecyclableItem>{from.name, from.build}).first;
+    if (pool == pools_.end())
+      pool = pools_.try_emplace(from.name, bufferSize, Template<RecyclableItem>{from.name, from.build}).first;
     return dynamic_cast<T*>(pool->second.New().get());
   }
 
@@ -36,7 +37,8 @@ class MonoPoolManager : public MonoSingleton<MonoPoolManager> {
     return pools_.Create(from, bufferSize);
   }
 
-  // Takes a pointer or a Ref, which may be empty, and returns it. With `isUi` a pooled item is parked under "UIRecycle".
+  // Takes a pointer or a Ref, which may be empty, and returns it. With `isUi` a pooled item is parked under
+  // "UIRecycle".
   template <class Pointer>
   Pointer Recycle(Pointer obj, bool isUi = true) {
     if (obj) TakeBack(*obj, isUi);

@@ -20,19 +20,25 @@ ByteView KeyOf(std::string_view text) { return BytesOf(text.empty() ? M_KEY : te
 
 const EVP_CIPHER* CipherFor(ByteView key) {
   switch (key.size()) {
-    case 16: return EVP_aes_128_ecb();
-    case 24: return EVP_aes_192_ecb();
-    case 32: return EVP_aes_256_ecb();
-    default: throw CipherError("a key has 16, 24 or 32 bytes");
+    case 16:
+      return EVP_aes_128_ecb();
+    case 24:
+      return EVP_aes_192_ecb();
+    case 32:
+      return EVP_aes_256_ecb();
+    default:
+      throw CipherError("a key has 16, 24 or 32 bytes");
   }
 }
 
 Bytes Run(Direction direction, ByteView in, ByteView key) {
-  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                EVP_CIPHER_CTX_free);
   Bytes out(in.size() + EVP_MAX_BLOCK_LENGTH);
   int body = 0;
   int tail = 0;
-  if (!context || !EVP_CipherInit_ex(context.get(), CipherFor(key), nullptr, key.data(), nullptr, static_cast<int>(direction)) ||
+  if (!context ||
+      !EVP_CipherInit_ex(context.get(), CipherFor(key), nullptr, key.data(), nullptr, static_cast<int>(direction)) ||
       !EVP_CipherUpdate(context.get(), out.data(), &body, in.data(), static_cast<int>(in.size())) ||
       !EVP_CipherFinal_ex(context.get(), out.data() + body, &tail)) {
     ERR_clear_error();
@@ -49,7 +55,8 @@ std::string ToBase64(const Bytes& bytes) {
 }
 
 Bytes FromBase64(std::string_view text) {
-  const std::unique_ptr<EVP_ENCODE_CTX, decltype(&EVP_ENCODE_CTX_free)> context(EVP_ENCODE_CTX_new(), EVP_ENCODE_CTX_free);
+  const std::unique_ptr<EVP_ENCODE_CTX, decltype(&EVP_ENCODE_CTX_free)> context(EVP_ENCODE_CTX_new(),
+                                                                                EVP_ENCODE_CTX_free);
   if (!context) throw std::bad_alloc();
   EVP_DecodeInit(context.get());
   Bytes bytes(EVP_DECODE_LENGTH(text.size()));
@@ -67,7 +74,9 @@ Bytes FromBase64(std::string_view text) {
 
 }  // namespace
 
-std::string Encrypt(std::string_view pString, std::string_view pKey) { return ToBase64(Encrypt(BytesOf(pString), pKey)); }
+std::string Encrypt(std::string_view pString, std::string_view pKey) {
+  return ToBase64(Encrypt(BytesOf(pString), pKey));
+}
 
 std::string Decrypt(std::string_view pString, std::string_view pKey) {
   const Bytes plain = Decrypt(FromBase64(pString), pKey);

@@ -24,7 +24,8 @@ Regex::Groups NamedGroups(const pcre2_code* code, const std::string& subject, co
   for (; count > 0; --count, entry += entrySize) {
     // An entry is the group's number in two bytes, then its name.
     const PCRE2_SIZE* span = spans + 2 * (entry[0] << 8 | entry[1]);
-    groups[reinterpret_cast<const char*>(entry + 2)] = span[0] == PCRE2_UNSET ? "" : subject.substr(span[0], span[1] - span[0]);
+    groups[reinterpret_cast<const char*>(entry + 2)] =
+        span[0] == PCRE2_UNSET ? "" : subject.substr(span[0], span[1] - span[0]);
   }
   return groups;
 }
@@ -35,7 +36,9 @@ Regex::Regex(std::string_view pattern) {
   const std::string source(pattern);
   int error = 0;
   PCRE2_SIZE errorOffset = 0;
-  code_.reset(pcre2_compile(Units(source), source.size(), PCRE2_UTF | PCRE2_UCP | PCRE2_ALT_BSUX, &error, &errorOffset, nullptr), pcre2_code_free);
+  code_.reset(pcre2_compile(Units(source), source.size(), PCRE2_UTF | PCRE2_UCP | PCRE2_ALT_BSUX, &error, &errorOffset,
+                            nullptr),
+              pcre2_code_free);
   if (!code_) throw std::invalid_argument(fmt::format("the pattern \"{}\" is malformed at {}", pattern, errorOffset));
 }
 
@@ -46,7 +49,8 @@ std::vector<Regex::Groups> Regex::Matches(std::string_view text, size_t most) co
   std::vector<Groups> matches;
   PCRE2_SIZE from = 0;
   uint32_t options = PCRE2_NO_UTF_CHECK;
-  while (matches.size() < most && pcre2_match(code_.get(), Units(subject), subject.size(), from, options, match.get(), nullptr) > 0) {
+  while (matches.size() < most &&
+         pcre2_match(code_.get(), Units(subject), subject.size(), from, options, match.get(), nullptr) > 0) {
     const PCRE2_SIZE* spans = pcre2_get_ovector_pointer(match.get());
     matches.push_back(NamedGroups(code_.get(), subject, spans));
     from = spans[1];

@@ -20,7 +20,9 @@ inline bool IsNullOrEmpty(OptionalText self) { return !self || self->empty(); }
 inline bool IsNotNullAndEmpty(OptionalText self) { return !IsNullOrEmpty(self); }
 inline bool Any(OptionalText self) { return !IsNullOrEmpty(self); }
 
-inline std::string Append(std::string_view self, std::string_view appendStr) { return std::string(self).append(appendStr); }
+inline std::string Append(std::string_view self, std::string_view appendStr) {
+  return std::string(self).append(appendStr);
+}
 template <class... Args>
 std::string AppendFormat(std::string_view self, std::string_view appendFormat, const Args&... args) {
   return Append(self, fmt::vformat(appendFormat, fmt::make_format_args(detail::FormatArgument(args)...)));
@@ -46,7 +48,9 @@ std::string ReplaceIgnoreCase(std::string_view self, char oldValue, char newValu
 std::string ReplaceIgnoreCase(std::string_view self, OptionalText oldValue, OptionalText newValue);
 
 inline int ToInt(std::string_view self, int defaultValue = 0) { return TryParse<int>(self).value_or(defaultValue); }
-inline float ToFloat(std::string_view self, float defaultValue = 0) { return TryParse<float>(self).value_or(defaultValue); }
+inline float ToFloat(std::string_view self, float defaultValue = 0) {
+  return TryParse<float>(self).value_or(defaultValue);
+}
 bool IsDateTime(std::string_view self, std::string_view dateFormat);
 engine::DateTime ToDateTime(std::string_view self, engine::DateTime defaultValue);
 
@@ -72,7 +76,8 @@ auto SplitTo(std::string_view self, SplitOptions options, std::string_view separ
   }
   return std::move(pieces) | std::views::transform([](const std::string& piece) -> T {
            if constexpr (std::is_same_v<T, bool>) {
-             return EqualsIgnoreCase(Trim(piece), "true") || (!EqualsIgnoreCase(Trim(piece), "false") && Parse<int>(piece));
+             return EqualsIgnoreCase(Trim(piece), "true") ||
+                    (!EqualsIgnoreCase(Trim(piece), "false") && Parse<int>(piece));
            } else if constexpr (std::is_arithmetic_v<T>) {
              return Parse<T>(piece);
            } else {

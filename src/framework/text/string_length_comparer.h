@@ -5,7 +5,8 @@
 
 namespace BaseFramework {
 
-// Shorter texts first, equal lengths by their UTF-16 code units, a null text before all others. Also a "less" for sorts.
+// Shorter texts first, equal lengths by their UTF-16 code units, a null text before all others. Also a "less" for
+// sorts.
 struct StringLengthComparer {
   static int Compare(std::optional<std::string_view> x, std::optional<std::string_view> y);
   bool operator()(std::string_view x, std::string_view y) const { return Compare(x, y) < 0; }

@@ -31,9 +31,11 @@ bool IsNotTypeof(const std::type_info& self) {
 
 namespace detail {
 template <class T>
-inline constexpr bool kSimple = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_convertible_v<T, std::string_view>;
+inline constexpr bool kSimple =
+    std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_convertible_v<T, std::string_view>;
 template <template <class...> class Generic, class First, class... Rest>
-inline constexpr bool kSimple<Generic<First, Rest...>> = !std::is_same_v<Generic<First, Rest...>, std::optional<First>> && kSimple<First>;
+inline constexpr bool kSimple<Generic<First, Rest...>> =
+    !std::is_same_v<Generic<First, Rest...>, std::optional<First>> && kSimple<First>;
 }  // namespace detail
 
 // True of numbers, enumerations and texts. A template is judged by its first argument, but an optional is never simple.

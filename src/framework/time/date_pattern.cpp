@@ -28,10 +28,11 @@ struct Field {
 };
 
 // Longer spellings come before their prefixes.
-constexpr Field kFields[] = {{"yyyy", "%Y"}, {"yy", "%y"}, {"MMMM", "%B"}, {"MMM", "%b"}, {"MM", "%m"}, {"M", "%m"},
-                             {"dddd", "%A"}, {"ddd", "%a"}, {"dd", "%d"}, {"d", "%d"}, {"HH", "%H"}, {"H", "%H"},
-                             {"hh", "%I"}, {"h", "%I"}, {"tt", "%p"}, {"mm", "%M"}, {"m", "%M"}, {"ss.fff", "%S"},
-                             {"ss", "%2S"}, {"s", "%2S"}, {"fff", ""}, {"zzz", "%Ez"}};
+constexpr Field kFields[] = {{"yyyy", "%Y"}, {"yy", "%y"},   {"MMMM", "%B"},   {"MMM", "%b"}, {"MM", "%m"},
+                             {"M", "%m"},    {"dddd", "%A"}, {"ddd", "%a"},    {"dd", "%d"},  {"d", "%d"},
+                             {"HH", "%H"},   {"H", "%H"},    {"hh", "%I"},     {"h", "%I"},   {"tt", "%p"},
+                             {"mm", "%M"},   {"m", "%M"},    {"ss.fff", "%S"}, {"ss", "%2S"}, {"s", "%2S"},
+                             {"fff", ""},    {"zzz", "%Ez"}};
 
 // A field, or else one character that stands for itself.
 struct Token {
@@ -63,7 +64,8 @@ std::string FormatField(const Field& field, DateTime time, minutes zone, const s
   if (field.letters == "ss") return fmt::format("{:02}", ofMinute / 1000);
   if (field.letters == "s") return fmt::format("{}", ofMinute / 1000);
   if (field.letters == "fff") return fmt::format("{:03}", ofMinute % 1000);
-  if (field.letters == "zzz") return fmt::format("{}{:02}:{:02}", zone < minutes(0) ? '-' : '+', ofZone / 60, ofZone % 60);
+  if (field.letters == "zzz")
+    return fmt::format("{}{:02}:{:02}", zone < minutes(0) ? '-' : '+', ofZone / 60, ofZone % 60);
   const date::sys_seconds fields(std::chrono::floor<seconds>(time.time_since_epoch()));
   const std::string text = date::format(culture, field.flag, fields);
   return field.letters.size() == 1 && text.starts_with('0') ? text.substr(1) : text;
@@ -79,7 +81,8 @@ std::string FormatTokens(const std::vector<Token>& tokens, DateTime time, minute
 
 std::string Flags(const std::vector<Token>& tokens) {
   std::string flags;
-  for (const Token& token : tokens) flags += token.field ? token.field->flag : std::string(token.literal == '%' ? 2 : 1, token.literal);
+  for (const Token& token : tokens)
+    flags += token.field ? token.field->flag : std::string(token.literal == '%' ? 2 : 1, token.literal);
   return flags;
 }
 
@@ -88,7 +91,9 @@ struct Reading {
   DateTime time;
   std::optional<minutes> zone;
 
-  DateTime Local() const { return zone ? engine::Clock::ToLocal(engine::UtcTime(time.time_since_epoch() - *zone)) : time; }
+  DateTime Local() const {
+    return zone ? engine::Clock::ToLocal(engine::UtcTime(time.time_since_epoch() - *zone)) : time;
+  }
 };
 
 // Forgives missing leading zeros. What the flags leave out comes from the first day of the epoch.
@@ -100,7 +105,8 @@ std::optional<Reading> Read(std::string_view text, const std::string& flags, con
   minutes zone = minutes::min();
   date::from_stream(in, (flags + '|').c_str(), fields, static_cast<std::string*>(nullptr), &zone);
   const auto given = [&](const char* letters) { return flags.find_first_of(letters) != std::string::npos; };
-  fields.ymd = (given("Yy") ? fields.ymd.year() : date::year(1970)) / (given("mbB") ? fields.ymd.month() : date::January) / (given("d") ? fields.ymd.day() : date::day(1));
+  fields.ymd = (given("Yy") ? fields.ymd.year() : date::year(1970)) /
+               (given("mbB") ? fields.ymd.month() : date::January) / (given("d") ? fields.ymd.day() : date::day(1));
   if (in.fail() || in.peek() != EOF || !fields.ymd.ok() || fields.ymd.year() < date::year(1)) return std::nullopt;
   if (fields.has_tod && !fields.tod.in_conventional_range()) return std::nullopt;
   const milliseconds ofDay = fields.has_tod ? fields.tod.to_duration() : milliseconds(0);
@@ -127,7 +133,8 @@ std::optional<DateTime> ParseExact(std::string_view text, std::string_view patte
 
 std::optional<DateTime> ParseAny(std::string_view text) {
   static constexpr const char* kDates[] = {"%Y-%m-%d", "%m/%d/%Y", "%Y/%m/%d", "%a, %d %b %Y", "%d %b %Y", "%b %d, %Y"};
-  static constexpr const char* kTimes[] = {"", " %H:%M", " %H:%M:%S", " %H:%M:%S %z", " %I:%M %p", " %I:%M:%S %p", "T%H:%M:%S", "T%H:%M:%S%Ez"};
+  static constexpr const char* kTimes[] = {"",          " %H:%M",       " %H:%M:%S", " %H:%M:%S %z",
+                                           " %I:%M %p", " %I:%M:%S %p", "T%H:%M:%S", "T%H:%M:%S%Ez"};
   std::string trimmed(Trim(text));
   if (trimmed.ends_with('Z')) trimmed.replace(trimmed.size() - 1, 1, "+00:00");
   for (const char* day : kDates) {

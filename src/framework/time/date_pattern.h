@@ -15,7 +15,8 @@ namespace BaseFramework::DatePattern {
 // 0001-01-01 00:00:00.
 inline constexpr engine::DateTime kMinDate{std::chrono::local_days{std::chrono::year{1} / 1 / 1}};
 
-std::string Format(engine::DateTime time, std::string_view pattern, const std::locale& culture = std::locale::classic());
+std::string Format(engine::DateTime time, std::string_view pattern,
+                   const std::locale& culture = std::locale::classic());
 
 // None unless the whole text is a real date written in exactly this pattern. One with a zone is turned to local time.
 std::optional<engine::DateTime> ParseExact(std::string_view text, std::string_view pattern,

@@ -20,7 +20,7 @@ class LevelController : public BaseController {
   Ref<Node> sectionParent;
   Template<SectionItem> sectionItemPrefab;
   Ref<Scrollbar> scrollbar;
-  float scrollMargin = 0;  // From the top of the view to the pivot of a row that has opened.
+  float scrollMargin = 0;     // From the top of the view to the pivot of a row that has opened.
   std::vector<float> values;  // The scroll bar's value for each row while all are closed.
   std::vector<Ref<SectionItem>> sectionItems;
   Ref<SectionItem> openScetionItem;

@@ -35,7 +35,9 @@ bool ExtraBottle::isCanShow() { return GameManager::playerData->IsLast() && Stor
 
 void ExtraBottle::EachFrame() { isCanShow() ? OnBottoleShowed() : HideBottle(); }
 
-void ExtraBottle::OnBottoleShowed() { setProgress(static_cast<float>(Store().GetProgress()) / static_cast<float>(Store().GetTarget())); }
+void ExtraBottle::OnBottoleShowed() {
+  setProgress(static_cast<float>(Store().GetProgress()) / static_cast<float>(Store().GetTarget()));
+}
 
 void ExtraBottle::setProgress(float fraction) {
   const int lit = static_cast<int>(std::clamp(fraction, 0.f, 1.f) * static_cast<float>(progressImages.size()));

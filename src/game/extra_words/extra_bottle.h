@@ -26,7 +26,7 @@ class ExtraBottle : public Component {
 
   void EachFrame() override;
 
-  Ref<Image> effect;                         // The glow of a full jar.
+  Ref<Image> effect;                          // The glow of a full jar.
   std::string materialNormal, materialLight;  // The jar's sprites.
   Color lightColor;                           // What the glow pulses to.
   std::vector<Ref<Image>> progressImages;

@@ -49,10 +49,12 @@ void ExtraDialog::RefreshData() {
 void ExtraDialog::UpdateUI() {
   progressBar->UpdateProgress(static_cast<float>(extraProgress_) / static_cast<float>(extraTragetCount_), 0.5f);
   SetProgressText(fmt::format("Extra words collected <color={}>{}</color><color=#50AE12FF>/{}</color>",
-                              extraProgress_ < extraTragetCount_ ? "#EE2D2EFF" : "#50AE12FF", extraProgress_, extraTragetCount_));
+                              extraProgress_ < extraTragetCount_ ? "#EE2D2EFF" : "#50AE12FF", extraProgress_,
+                              extraTragetCount_));
   SetClaimBtnText(reward_ > 0 ? "Collect" : "Close");
-  SetHintNeedFindText(fmt::format("Find <color=#F66200FF>{}</color> extra words and you will get <color=#50AE12FF>{}</color>",
-                                  extraTragetCount_, GameManager::gameConfig->extraWorldReward));
+  SetHintNeedFindText(
+      fmt::format("Find <color=#F66200FF>{}</color> extra words and you will get <color=#50AE12FF>{}</color>",
+                  extraTragetCount_, GameManager::gameConfig->extraWorldReward));
 }
 
 void ExtraDialog::OnClaimBtnClick() { reward_ > 0 ? Claim() : Close(); }
@@ -61,7 +63,11 @@ void ExtraDialog::Claim() {
   if (reward_ == 0) return;
   GameManager::gameSound->PlayButton();
   Close();
-  PayCoins({.amount = reward_, .from = "extra_word", .start = CoinStart(rubbyFlyStart), .layout = CoinLayoutType::LEFT_TEXT, .minScale = 1.5f});
+  PayCoins({.amount = reward_,
+            .from = "extra_word",
+            .start = CoinStart(rubbyFlyStart),
+            .layout = CoinLayoutType::LEFT_TEXT,
+            .minScale = 1.5f});
   Store().SetProgress(extraProgress_ - claimExtra_);
   Store().SetLeft5Count(left5Count_);
   RefreshData();

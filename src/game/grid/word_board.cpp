@@ -4,9 +4,9 @@
 
 #include "framework/geometry/ui_geometry.h"
 #include "framework/pool/mono_pool_manager.h"
+#include "game/hints/aid_payment.h"
 #include "game/hints/combo.h"
 #include "game/hints/hint_button.h"
-#include "game/hints/aid_payment.h"
 #include "game/managers.h"
 #include "meta/coins/coin_reward.h"
 
@@ -40,7 +40,8 @@ void WordBoard::LayOutWords(int columns) {
   for (std::size_t first = 0; first < words.size(); first += rows) {
     const std::size_t last = std::min(first + rows, words.size()) - 1;
     for (std::size_t i = first; i <= last; ++i) {
-      corners.emplace_back(left + (widthOf(last) - widthOf(i)) / 2, static_cast<float>(i - first) * (1 + wordVerticalRatioSpacing));
+      corners.emplace_back(left + (widthOf(last) - widthOf(i)) / 2,
+                           static_cast<float>(i - first) * (1 + wordVerticalRatioSpacing));
     }
     left += widthOf(last) + wordHorizontalRatioSpacing;
   }
@@ -75,12 +76,18 @@ std::optional<int> WordBoard::PayForHint() {
 
 void WordBoard::FlyHintTo(Word& word, float delay) {
   GameManager::gameSound->Play("hint");
-  word.ShowHint(RectTransformExtension::GetCenterPosition(hintButton->node()), word.GetHintBoxPosition(), kHintFlightSeconds, delay);
+  word.ShowHint(RectTransformExtension::GetCenterPosition(hintButton->node()), word.GetHintBoxPosition(),
+                kHintFlightSeconds, delay);
 }
 
 void WordBoard::PayCombo(const Combo& popup) const {
   if (comboCount < 2 || !GameManager::playerData->IsLast()) return;
-  PayCoins({.amount = GameConfig::GetComboReward(comboCount), .from = "combo", .start = CoinStart(popup.node()), .delay = 0.5f, .minScale = 2, .maxScale = 2});
+  PayCoins({.amount = GameConfig::GetComboReward(comboCount),
+            .from = "combo",
+            .start = CoinStart(popup.node()),
+            .delay = 0.5f,
+            .minScale = 2,
+            .maxScale = 2});
 }
 
 void WordBoard::NoteFoundWord() {

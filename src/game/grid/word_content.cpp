@@ -78,7 +78,10 @@ void WordContent::AcceptGridWord(Word& word) {
   word.setIsAnswered(true);
   AddCombo();
   if (word.isBonus) {
-    PayCoins({.amount = GameManager::gameConfig->bonusReward(), .from = "bonus_word", .start = Vec2(word.centerPosition()), .minScale = 1});
+    PayCoins({.amount = GameManager::gameConfig->bonusReward(),
+              .from = "bonus_word",
+              .start = Vec2(word.centerPosition()),
+              .minScale = 1});
   } else {
     GameManager::gameSound->PlayCombo(comboCount);
   }
@@ -107,7 +110,9 @@ void WordContent::RejectWord(const std::string& answer) {
 
 void WordContent::SetTurnTableFailCount(int count) { failCountForTurnTable_ = turnTableButton->SetFailCount(count); }
 
-bool WordContent::IsExtraWord(const std::string& answer) const { return levelItem_ && std::ranges::count(levelItem_->extras, answer) > 0; }
+bool WordContent::IsExtraWord(const std::string& answer) const {
+  return levelItem_ && std::ranges::count(levelItem_->extras, answer) > 0;
+}
 
 void WordContent::AddExtraWord(const std::string& answer) {
   ExtraWords().AddWord(answer);
@@ -133,7 +138,8 @@ void WordContent::AddAnswerCount(float delayTime) {
   if (++answerCount < std::ssize(words)) return;
   GameController::GetInstance()->GameComplete(delayTime);
   if (OnFrontier()) {
-    EzAnalytics::LogEvent("act_level_pass", "show_level_extra_times", levelItem_->levelName, std::ssize(ExtraWords().GetWords()));
+    EzAnalytics::LogEvent("act_level_pass", "show_level_extra_times", levelItem_->levelName,
+                          std::ssize(ExtraWords().GetWords()));
   }
   ExtraWords().ClearWords();
 }
@@ -173,7 +179,8 @@ void WordContent::ChangeToGuideCanvas(const std::string& word) {
 }
 
 void WordContent::LogEventFailCount() const {
-  if (allFailCount > 0) EzAnalytics::LogEvent("act_cross_word_fail", "show_fail_time", levelItem_->levelName, allFailCount);
+  if (allFailCount > 0)
+    EzAnalytics::LogEvent("act_cross_word_fail", "show_fail_time", levelItem_->levelName, allFailCount);
 }
 
 }  // namespace Lexivo

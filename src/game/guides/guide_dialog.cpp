@@ -25,9 +25,11 @@ void GuideDialog::WhenCreated() {
   words = Grid().GetGuideWords();
   Animate(*this, contentTransform).Scale(node().localScale(), 0.5f).From().Delay(0.5f).Ease(Ease::OutBack);
   if (words.empty()) return Cancel();
-  contextText->setText(fmt::format("Connect <color=green>{0}</color> to build the word <color=green>{0}</color>.", words.front()));
+  contextText->setText(
+      fmt::format("Connect <color=green>{0}</color> to build the word <color=green>{0}</color>.", words.front()));
   Grid().ChangeToGuideCanvas(words.front());
-  SceneObjectExtension::ChangeCanvasSorting(GameController::GetInstance()->letterContent->node(), "Dialog", kWheelOrder);
+  SceneObjectExtension::ChangeCanvasSorting(GameController::GetInstance()->letterContent->node(), "Dialog",
+                                            kWheelOrder);
 }
 
 bool GuideDialog::CheckAnswer(const std::string& word) {

@@ -39,7 +39,8 @@ void HelpDialog::StartPass() {
 void HelpDialog::FollowHand() {
   const Vec3 hand = handTransform->worldPosition();
   lineRenderer->points.push_back(hand);
-  if (nextTile_ < letterBlocks.size() && letterBlocks[nextTile_]->Reaches(Vec2(hand))) letterBlocks[nextTile_++]->setSelected(true);
+  if (nextTile_ < letterBlocks.size() && letterBlocks[nextTile_]->Reaches(Vec2(hand)))
+    letterBlocks[nextTile_++]->setSelected(true);
 }
 
 void HelpDialog::Cancel() {

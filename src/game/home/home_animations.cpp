@@ -3,7 +3,9 @@
 namespace Lexivo {
 
 void TitleBookAnimation::Play() {
-  const auto hop = [this](Node& book) { return Animate(*this, book).MoveY(book.localPosition().y + offsetY, duration); };
+  const auto hop = [this](Node& book) {
+    return Animate(*this, book).MoveY(book.localPosition().y + offsetY, duration);
+  };
   const auto swell = [this](Node& book) { return Animate(*this, book).Scale(scaleTo, duration); };
   TakeTurns(hop(*book1), hop(*book2));
   TakeTurns(swell(*book1), swell(*book2));

@@ -41,7 +41,8 @@ void BuildModleDialog(Node& root) {
   Node& list = card.Child("Modes").Stretch(40, 120, 40, 50);
   list.Add<ColumnLayout>(LineStyle{.spacing = 12, .padding = {}});
   dialog.quizButton = AddMode(list, "Bible Quiz", "Answer the questions before time runs out.", "mode_quiz");
-  dialog.challengeButton = AddMode(list, "Four Pictures", "Find the one word that they have in common.", "mode_challenge");
+  dialog.challengeButton =
+      AddMode(list, "Four Pictures", "Find the one word that they have in common.", "mode_challenge");
   dialog.snakeButton = AddMode(list, "Verse Snake", "Steer through the garden and gather a verse.", "mode_snake");
 
   const GameConfig& config = *GameManager::gameConfig;

@@ -35,7 +35,9 @@ void LetterBlock::setRandomAngle(bool tilt) {
   if (tilt) RandomAngle();
 }
 
-bool LetterBlock::Reaches(Vec2 worldPoint) const { return RectTransformExtension::InRect(node(), worldPoint, true, kReach); }
+bool LetterBlock::Reaches(Vec2 worldPoint) const {
+  return RectTransformExtension::InRect(node(), worldPoint, true, kReach);
+}
 
 void LetterBlock::RandomAngle() { blockTransform->Turned(static_cast<float>(Random::Int(-kMaxTilt, kMaxTilt))); }
 

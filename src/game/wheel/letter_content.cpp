@@ -109,7 +109,8 @@ void LetterContent::InitGuidePath() {
   for (const std::string& word : guideWords_) {
     std::vector<Vec3> points;
     for (const char letter : word) {
-      const auto tile = std::ranges::find(letterBlocks, letter, [](const auto& block) { return block->letter->letter(); });
+      const auto tile =
+          std::ranges::find(letterBlocks, letter, [](const auto& block) { return block->letter->letter(); });
       if (tile != letterBlocks.end()) points.push_back((*tile)->position());
     }
     guidePaths_.push_back(EzPath::GetSmoothPoints(points));

@@ -26,7 +26,8 @@ Button& PlaceInCorner(Button& button, float side) {
 }  // namespace
 
 Piece<Letter> AddLetter(Node& parent, float fontSize) {
-  Piece<Label> label = kit::Number(parent, "", {.size = fontSize, .color = kit::kInk}).Named("Letter").Size(1.4f * fontSize);
+  Piece<Label> label =
+      kit::Number(parent, "", {.size = fontSize, .color = kit::kInk}).Named("Letter").Size(1.4f * fontSize);
   auto& letter = label.node().Add<Letter>();
   letter.letterImage = label;
   return letter;
@@ -80,7 +81,8 @@ HintButton& FurnishWheel(LetterWheel& wheel) {
   wheel.selectedPanel = AddSelectedPanel(root).At(0, 446);
   wheel.letterBlockPrefab = LetterBlockTemplate();
 
-  wheel.bottomLeftObj = PlaceInCorner(kit::RoundButton(root, "shuffle", {.sound = kit::Sound::Silent}).Named("ShuffleButton"), -1);
+  wheel.bottomLeftObj =
+      PlaceInCorner(kit::RoundButton(root, "shuffle", {.sound = kit::Sound::Silent}).Named("ShuffleButton"), -1);
   wheel.bottomLeftObj->onClick.Subscribe(wheel, [&wheel] { wheel.Shuffle(); });
   HintButton& hint = AddHintButton(root);
   wheel.bottomRightObj = PlaceInCorner(*hint.button, 1);

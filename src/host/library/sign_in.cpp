@@ -15,9 +15,10 @@ Method Answering(Value answer) {
 
 Value StandInUser(const std::string& provider) {
   const Value photo = std::make_shared<Object>("android.net.Uri", Methods{{"toSafeString", Answering("about:blank")}});
-  return std::make_shared<Object>("com.veltaplug.util.firebase.User", Methods{{"getUid", Answering("stand-in-" + provider)},
-                                                                             {"getDisplayName", Answering("Desktop Player")},
-                                                                             {"getPhotoUrl", Answering(photo)}});
+  return std::make_shared<Object>("com.veltaplug.util.firebase.User",
+                                  Methods{{"getUid", Answering("stand-in-" + provider)},
+                                          {"getDisplayName", Answering("Desktop Player")},
+                                          {"getPhotoUrl", Answering(photo)}});
 }
 
 class Account {

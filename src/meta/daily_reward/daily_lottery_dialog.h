@@ -20,12 +20,12 @@ class DailyLotteryDialog : public Dialog {
  public:
   static constexpr int maxDailyCount = 7;
   static constexpr std::array<DailyReward, maxDailyCount> kRewards = {{{.coins = 30},
-                                                                  {.halfPriceMinutes = 15},
-                                                                  {.coins = 50},
-                                                                  {.coins = 60},
-                                                                  {.halfPriceMinutes = 30},
-                                                                  {.coins = 90},
-                                                                  {.coins = 150}}};
+                                                                       {.halfPriceMinutes = 15},
+                                                                       {.coins = 50},
+                                                                       {.coins = 60},
+                                                                       {.halfPriceMinutes = 30},
+                                                                       {.coins = 90},
+                                                                       {.coins = 150}}};
 
   // Chooses the reward of a day, counted from 0.
   void CheckResult(int dailyCount);

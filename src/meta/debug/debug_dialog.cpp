@@ -54,13 +54,18 @@ void DebugDialog::SetUpButtons() {
 void DebugDialog::SetUpSliders() {
   PlayerData& player = Player();
   sliderCoin->Init(std::bind_front(&PlayerData::setCoin, &player), player.coin());
-  sliderInterstitial->Init(0, kMostAds, std::bind_front(&PlayerData::setInterstitialAdCount, &player), player.interstitialAdCount());
+  sliderInterstitial->Init(0, kMostAds, std::bind_front(&PlayerData::setInterstitialAdCount, &player),
+                           player.interstitialAdCount());
   sliderReward->Init(0, kMostAds, std::bind_front(&PlayerData::setRewardDayCount, &player), player.rewardDayCount());
-  sliderSection->Init(1, GameManager::gameLevel->GetCount(), std::bind_front(&DebugDialog::OnSectionChange, this), player.unlockSectionIndex() + 1);
+  sliderSection->Init(1, GameManager::gameLevel->GetCount(), std::bind_front(&DebugDialog::OnSectionChange, this),
+                      player.unlockSectionIndex() + 1);
   SetUpLevelSlider(player.unlockLevelIndex() + 1);
-  BindSideMode(*sliderQuiz, GameManager::gameQuiz->GetCount(), player.currentQuizIndex(), &PlayerData::setCurrentQuizIndex);
-  BindSideMode(*sliderSnake, GameManager::gameSnake->GetCount(), player.currentSnakeIndex(), &PlayerData::setCurrentSnakeIndex);
-  BindSideMode(*sliderChallenge, GameManager::gameChallenge->GetCount(), player.currentChallengeIndex(), &PlayerData::setCurrentChallengeIndex);
+  BindSideMode(*sliderQuiz, GameManager::gameQuiz->GetCount(), player.currentQuizIndex(),
+               &PlayerData::setCurrentQuizIndex);
+  BindSideMode(*sliderSnake, GameManager::gameSnake->GetCount(), player.currentSnakeIndex(),
+               &PlayerData::setCurrentSnakeIndex);
+  BindSideMode(*sliderChallenge, GameManager::gameChallenge->GetCount(), player.currentChallengeIndex(),
+               &PlayerData::setCurrentChallengeIndex);
 }
 
 void DebugDialog::SetUpLevelSlider(int level) {

@@ -14,7 +14,8 @@ class DebugDialog : public Dialog {
   Ref<Toggle> toggleBuyAnyItem, toggleRemoveADS, toggleShowDaily, toggleShowHomeDaily, toggleShowFirstRecharge;
   Ref<Button> buttonClearBoxProgerss, buttonClearChallengeHints, buttonClearDailyTime;
   Ref<SliderPlusCoin> sliderCoin;
-  Ref<SliderPlus> sliderInterstitial, sliderReward, sliderSection, sliderLevel, sliderQuiz, sliderSnake, sliderChallenge;
+  Ref<SliderPlus> sliderInterstitial, sliderReward, sliderSection, sliderLevel, sliderQuiz, sliderSnake,
+      sliderChallenge;
   // These control nothing, so the template leaves them out.
   Ref<Toggle> toggleABBibleDialog, toggleABDailyPuzzle, toggleABSnake, toggleABLevelPass;
   Ref<SliderPlus> sliderCrossy;

@@ -52,8 +52,9 @@ Node& AddCollectControl(Node& content, WisdomCollectionDialog& dialog) {
   const auto anywhere = kit::BlankButton(content, 0, 0, kit::Sound::Silent).Named("Collect").Stretch().Inactive();
   anywhere->pressedScale = 1;
   anywhere->onClick.Subscribe(dialog, [&dialog, anywhere] {
- Animate(dialog, anywhere.node()).Opacity(0, 0.2f);
- dialog.OnCollectionClick(); });
+    Animate(dialog, anywhere.node()).Opacity(0, 0.2f);
+    dialog.OnCollectionClick();
+  });
   kit::Ribbon(anywhere, "Verse Complete", 900).At(0, 640);
   kit::PillLook(anywhere, kit::Tone::Green, "Collect", {.icon = "book"}).At(0, -700).Add<ItemBreatheBeat>();
   return anywhere;

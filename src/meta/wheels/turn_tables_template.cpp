@@ -28,7 +28,9 @@ Node& AddPrize(Node& disc, int segment, std::string_view icon, std::string capti
 
 std::string_view CoinIcon(int coins) { return coins >= 100 ? "coin_chest" : coins >= 40 ? "coins" : "coin"; }
 
-void AddCoinPrize(Node& disc, int segment, int coins) { AddPrize(disc, segment, CoinIcon(coins), std::to_string(coins)); }
+void AddCoinPrize(Node& disc, int segment, int coins) {
+  AddPrize(disc, segment, CoinIcon(coins), std::to_string(coins));
+}
 
 void AddMark(Node& picture, std::string_view icon) { kit::Icon(picture, icon, 58).At(36, -32); }
 
@@ -40,7 +42,8 @@ WinTurnTable& AddWinTurnTable(Node& slot) {
     if (const int coins = WinTurnTable::CoinsOf(WinLotteryType{segment})) {
       AddCoinPrize(disc, segment, coins);
     } else {
-      AddPrize(disc, segment, "gift", fmt::format("{}–{}", WinTurnTable::kRandomCoinsMin, WinTurnTable::kRandomCoinsMax));
+      AddPrize(disc, segment, "gift",
+               fmt::format("{}–{}", WinTurnTable::kRandomCoinsMin, WinTurnTable::kRandomCoinsMax));
     }
   }
   auto& wheel = disc.Add<WinTurnTable>();

@@ -90,7 +90,8 @@ void WinDialog::WaitClose() {
   isWaitClosing_ = false;
   Close();
   const PlayerData& player = *GameManager::playerData;
-  const bool allPassed = GameManager::gameLevel->IsAllLevelPass(player.currentSectionIndex, player.currentLevelIndex + 1);
+  const bool allPassed =
+      GameManager::gameLevel->IsAllLevelPass(player.currentSectionIndex, player.currentLevelIndex + 1);
   GameManager::gameScene->LoadScene(allPassed ? "Level" : "Game");
 }
 

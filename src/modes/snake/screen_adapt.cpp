@@ -17,7 +17,8 @@ void ScreenAdapt::Refresh() {
   canvas_ = CanvasFor(screen_);
   blockPosX_.clear();
   const float laneWidth = canvas_.x / kLanes;
-  for (int lane = 0; lane < kLanes; ++lane) blockPosX_.push_back(left() + (static_cast<float>(lane) + 0.5f) * laneWidth);
+  for (int lane = 0; lane < kLanes; ++lane)
+    blockPosX_.push_back(left() + (static_cast<float>(lane) + 0.5f) * laneWidth);
 }
 
 void ItemFixedSize::WhenStarted() {

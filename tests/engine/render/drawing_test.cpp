@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Batchings, Drawing, testing::Values(gl::Batching::Whole
 
 TEST_P(Drawing, AnImageFitsItsRectangleAsAsked) {
   Image& image = Show(Flag(), 800, 200);
-  Expect({{{-250, 0}, kRed}, {{0, 50}, kWhite}, {{0, -50}, kGreen}, {{250, 0}, kBlue}, {{0, 105}, kBlack}}, "stretched");
+  Expect({{{-250, 0}, kRed}, {{0, 50}, kWhite}, {{0, -50}, kGreen}, {{250, 0}, kBlue}, {{0, 105}, kBlack}},
+         "stretched");
   image.fit = ImageFit::KeepAspect;
   Expect({{{-105, 0}, kBlack}, {{-95, 0}, kRed}, {{95, 95}, kBlue}}, "aspect kept");
   image.fit = ImageFit::Cover;
@@ -111,7 +112,11 @@ TEST_P(Drawing, ATranslucentLineIsRoundAndEvenWhereItOverlapsItself) {
   for (Vec2 point : {Vec2(-300, 0), Vec2(300, 0), Vec2(0, 300), Vec2(0, -300)}) {
     line.points.emplace_back(point * Screen::CanvasUnit(), 0);
   }
-  Expect({{{-200, 46}, kGrey}, {{-200, 53}, kBlack}, {{0, 0}, kGrey}, {{290, 0}, kGrey}, {{-345, 0}, kGrey},
+  Expect({{{-200, 46}, kGrey},
+          {{-200, 53}, kBlack},
+          {{0, 0}, kGrey},
+          {{290, 0}, kGrey},
+          {{-345, 0}, kGrey},
           {{-345, 45}, kBlack}},
          "line");
 }

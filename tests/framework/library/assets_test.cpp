@@ -79,7 +79,8 @@ TEST_F(Bundles, DamagedMissingAndOutsideBundlesGiveNothing) {
   const auto sealed = RijndaelCryptUtil::Encrypt(RijndaelCryptUtil::Bytes{1, 2, 3});
   Put("no_zip", std::string(sealed.begin(), sealed.end()));
   Put("garbled", "garbled");
-  for (const std::string& name : std::vector<std::string>{"no_zip", "garbled", "missing", "./../" + package.path().filename().string() + "/font"}) {
+  for (const std::string& name : std::vector<std::string>{"no_zip", "garbled", "missing",
+                                                          "./../" + package.path().filename().string() + "/font"}) {
     EXPECT_FALSE(Manager().Load(name)) << name;
     Manager().LoadAsync(name, [&](auto) { ADD_FAILURE() << name; });
     Frames(10);

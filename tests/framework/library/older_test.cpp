@@ -31,7 +31,8 @@ TEST_F(OlderKit, ATableIsAppendedInItsEncoding) {
 }
 
 TEST_F(OlderKit, VersionsCompareAsNumbers) {
-  const std::tuple<const char*, const char*, int> cases[] = {{"2.0", "10.0", -1}, {"1.10", "1.9", 1}, {"1.0.a", "1", 0}, {"1", "1.0.1", -1}};
+  const std::tuple<const char*, const char*, int> cases[] = {
+      {"2.0", "10.0", -1}, {"1.10", "1.9", 1}, {"1.0.a", "1", 0}, {"1", "1.0.1", -1}};
   for (const auto& [a, b, order] : cases) EXPECT_EQ(EzVersionComparer::VerCompare(a, b), order) << a << " " << b;
 }
 
@@ -80,7 +81,8 @@ TEST_F(OlderKit, OnlyASuccessfulAnswerReachesTheCallback) {
     response.body = " " + request.body + "\n";
   });
   for (const char* path : {"/good", "/bad"}) {
-    ClientSyncHttp(server.url() + path, "{}", [&](const std::string& answer) { story += answer; }, 30);
+    ClientSyncHttp(
+        server.url() + path, "{}", [&](const std::string& answer) { story += answer; }, 30);
   }
   EXPECT_EQ(story, "{}");
 }

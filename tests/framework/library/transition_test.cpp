@@ -32,10 +32,12 @@ class Transitions : public testing_support::SceneTest {
 TEST_F(Transitions, TheSceneChangesBehindAClosedBlind) {
   const auto blind = BlindTransition::instance();
   helper.beforeSceneChange.Subscribe([&](const std::string& from, const std::string& to) { story += from + ">" + to; });
-  helper.LoadScene("Second", 2, Note(" start"), [=] { blind->Exit(); }, [=](Action proceed) {
-    blind->onEnterCallback = [=](TransitionBase&) { proceed(); };
-    blind->Enter();
-  });
+  helper.LoadScene(
+      "Second", 2, Note(" start"), [=] { blind->Exit(); },
+      [=](Action proceed) {
+        blind->onEnterCallback = [=](TransitionBase&) { proceed(); };
+        blind->Enter();
+      });
   Wait(0.25);
   EXPECT_NEAR(Covered(), 0.4, 0.3);
   Wait(1.65);

@@ -28,7 +28,8 @@ class OlderAdConfig : public testing_support::EngineTest {
   };
 
   // Launches against a server that gives this answer, and returns what the loader reported.
-  std::vector<std::string> Load(const LoadStrategy& strategy, std::string answer, int status = 200, std::string country = "US") {
+  std::vector<std::string> Load(const LoadStrategy& strategy, std::string answer, int status = 200,
+                                std::string country = "US") {
     Relaunch();
     const testing_support::LoopbackServer server([&](const httplib::Request& request, httplib::Response& response) {
       target = request.target;
@@ -42,7 +43,8 @@ class OlderAdConfig : public testing_support::EngineTest {
     const auto listener = [&](AdConfig::ConfigType type, const std::string&) {
       log.push_back(std::array{"default", "local", "online"}[static_cast<int>(type)]);
     };
-    AdConfig::instance()->Init({"app", "1.2", country, "android", "ScreenSetting", "5", "organic", &strategy, true, analytics, listener});
+    AdConfig::instance()->Init(
+        {"app", "1.2", country, "android", "ScreenSetting", "5", "organic", &strategy, true, analytics, listener});
     // Every case here ends with a report of the update, or with the fall-back of a remote-first load.
     const size_t beforeTheAnswer = &strategy == &LoadStrategy::OnLine ? 0 : 1;
     while (log.size() == beforeTheAnswer) Frames();
@@ -56,8 +58,9 @@ TEST_F(OlderAdConfig, TheStrategyDecidesWhatIsHandedOver) {
   EXPECT_THAT(Load(LoadStrategy::Local, kVersion7), ElementsAre("default", "[success:]"));
   EXPECT_THAT(Load(LoadStrategy::LocalThenOnline, kVersion7), ElementsAre("local", "[success:]", "online"));
   EXPECT_THAT(Load(LoadStrategy::OnLine, kVersion7), ElementsAre("[success:]", "online"));
-  EXPECT_EQ(target, "/corvane/v3/adconfig/getADConfig?app=app&configVersion=7&configName=a%26b&abTestGroupId=5&appVersion=1.2"
-                    "&country=US&interval=1&media_source=organic&platform_version=-1&platform=android");
+  EXPECT_EQ(target,
+            "/corvane/v3/adconfig/getADConfig?app=app&configVersion=7&configName=a%26b&abTestGroupId=5&appVersion=1.2"
+            "&country=US&interval=1&media_source=organic&platform_version=-1&platform=android");
 }
 
 TEST_F(OlderAdConfig, AnAnswerWithoutNewsLeavesTheStoredConfiguration) {
@@ -66,9 +69,11 @@ TEST_F(OlderAdConfig, AnAnswerWithoutNewsLeavesTheStoredConfiguration) {
   EXPECT_THAT(Load(online, "", 408), ElementsAre("[fail:timeout]", "local"));
   EXPECT_THAT(Load(online, kVersion7, 500), ElementsAre("[fail:NetworkError]", "local"));
   EXPECT_THAT(Load(online, kVersion7, 200, "US\r\nX: y"), ElementsAre("[fail:NetworkError]", "local"));
-  EXPECT_THAT(Load(online, R"({"status": {"code": 400, "message": "invalid data: no app"}})"), ElementsAre("[fail:bundle_not_found]", "local"));
+  EXPECT_THAT(Load(online, R"({"status": {"code": 400, "message": "invalid data: no app"}})"),
+              ElementsAre("[fail:bundle_not_found]", "local"));
   EXPECT_THAT(Load(online, R"({"status": {"code": 0}, "data": null})"), ElementsAre("[no_update:]", "local"));
-  for (const std::string& garbled : {std::string("{"), std::string(R"({"status": {"code": 0}, "data": [1]})"), std::string(100'000, '[')}) {
+  for (const std::string& garbled :
+       {std::string("{"), std::string(R"({"status": {"code": 0}, "data": [1]})"), std::string(100'000, '[')}) {
     EXPECT_THAT(Load(online, garbled), ElementsAre("local"));
   }
   EXPECT_EQ(AdVersionSetting::GetVersion(), 7);

@@ -12,11 +12,15 @@ using namespace Common;
 using testing::ElementsAre;
 
 struct Ears : IADListener, IInitListener, IEventListener {
-  void OnError(const std::string& platform, const AdError& error) override { heard.push_back(platform), OnError(error); }
+  void OnError(const std::string& platform, const AdError& error) override {
+    heard.push_back(platform), OnError(error);
+  }
   void OnError(const AdError& error) override { heard.push_back(fmt::format("{} {}", error.Code, error.Msg)); }
   void OnRewardedVideoCompleted(const std::string& platform) override { heard.push_back("reward " + platform); }
   void OnSuccess() override { heard.push_back("ready"); }
-  void SendEvent(const std::string& name, const EventValues& values) override { heard.push_back(name + " " + values->front().second); }
+  void SendEvent(const std::string& name, const EventValues& values) override {
+    heard.push_back(name + " " + values->front().second);
+  }
 
   std::vector<std::string> heard;
 };
@@ -27,7 +31,9 @@ class IosMessages : public testing_support::EngineTest {
     ThreadHelper::Init();
     AdEventHelper::SetEventListener(ears);
   }
-  static IOSEventCallback& Named(const std::string& name) { return *engine::Scenes::KeptRoot().Find(name)->Get<IOSEventCallback>(); }
+  static IOSEventCallback& Named(const std::string& name) {
+    return *engine::Scenes::KeptRoot().Find(name)->Get<IOSEventCallback>();
+  }
 
   std::shared_ptr<Ears> ears = std::make_shared<Ears>();
 };
@@ -41,7 +47,8 @@ TEST_F(IosMessages, InitErrorsAreSplitAtTheFirstColon) {
 
 TEST_F(IosMessages, MalformedOnesAreDropped) {
   const IOSEventCallback& receiver = Named(IOSEventCallback::GetAdListenerNotifyName("video", ears));
-  for (const char* text : {"{", "[]", R"({"code": "x"})", R"({"platform": "net", "code": "4", "msg": "m"})", R"({"eventNameKey": "e", "n": 1})"}) {
+  for (const char* text : {"{", "[]", R"({"code": "x"})", R"({"platform": "net", "code": "4", "msg": "m"})",
+                           R"({"eventNameKey": "e", "n": 1})"}) {
     receiver.OnError(text);
     receiver.SendEvent(text);
   }

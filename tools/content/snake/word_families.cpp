@@ -25,7 +25,8 @@ std::vector<std::string> WordFamilies::LookAlikes(const std::string& verse_word)
   // A line that begins with the word was written for it; any other line that lists it comes second.
   auto family = std::ranges::find_if(families_, [&](const auto& members) { return is_the_word(members.front()); });
   if (family == families_.end()) {
-    family = std::ranges::find_if(families_, [&](const auto& members) { return std::ranges::any_of(members, is_the_word); });
+    family =
+        std::ranges::find_if(families_, [&](const auto& members) { return std::ranges::any_of(members, is_the_word); });
   }
   Require(family != families_.end(), "\"{}\" has no family in snake_words.txt", word);
 

@@ -61,7 +61,8 @@ void AssetBundleManager::LoadAsync(const std::string& name, std::function<void(U
   if (GetFormCache(name)) return deliver();
   std::vector<Routine> routines;
   routines.push_back(Load(name, true));
-  for (const std::string& dependency : GetDependencies(name).value_or(Names())) routines.push_back(Load(dependency, false));
+  for (const std::string& dependency : GetDependencies(name).value_or(Names()))
+    routines.push_back(Load(dependency, false));
   TaskHelper::Create<CoroutineTask>()->Wait(std::move(routines)).Do(deliver).Execute();
 }
 
@@ -113,7 +114,8 @@ AssetBundleManager::Unit AssetBundleManager::MakeUnit(const std::string& name, s
   return unit;
 }
 
-std::optional<std::string> AssetBundleManager::ReadDecrypted(const std::string& name, std::string_view errorWords) const {
+std::optional<std::string> AssetBundleManager::ReadDecrypted(const std::string& name,
+                                                             std::string_view errorWords) const {
   // A name that would lead out of the package never reaches the reader.
   const auto sealed = Package::Path(name) ? AndroidNative::AssetBundleUtil::ReadAllBytes(name) : std::nullopt;
   if (!sealed) {

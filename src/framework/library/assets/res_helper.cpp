@@ -58,7 +58,8 @@ bool IsResources(std::string_view name) { return name.starts_with("Resources"); 
 
 std::string GetResourcesName(std::string_view path, std::string_view name) {
   if (!IsResources(path)) return std::string(name);
-  return StringExtension::RemoveString(path, {path.starts_with("Resources/") ? "Resources/" : "Resources"}).append(name);
+  return StringExtension::RemoveString(path, {path.starts_with("Resources/") ? "Resources/" : "Resources"})
+      .append(name);
 }
 
 Unit LoadAssetBundleUnit(const std::string& path) {
@@ -90,7 +91,8 @@ Asset<T> LoadAssetFromAssetBundleUnit(const Unit& assetBundleUnit, const std::st
 template <class T>
 void LoadAssetAsync(const std::string& path, const std::string& name, OnLoaded<T> action, bool release) {
   if (!IsResources(path)) {
-    return LoadAssetBundleUnitAsync(path, [=](Unit unit) { LoadAssetFromAssetBundleUnitAsync<T>(unit, name, action, release); });
+    return LoadAssetBundleUnitAsync(
+        path, [=](Unit unit) { LoadAssetFromAssetBundleUnitAsync<T>(unit, name, action, release); });
   }
   const auto deliver = [=] {
     if (action) action(FromResources<T>(GetResourcesName(path, name)));
@@ -99,7 +101,8 @@ void LoadAssetAsync(const std::string& path, const std::string& name, OnLoaded<T
 }
 
 template <class T>
-void LoadAssetFromAssetBundleUnitAsync(const Unit& assetBundleUnit, const std::string& name, OnLoaded<T> finish, bool release) {
+void LoadAssetFromAssetBundleUnitAsync(const Unit& assetBundleUnit, const std::string& name, OnLoaded<T> finish,
+                                       bool release) {
   if (WarnUnlessLoaded(assetBundleUnit, name)) {
     const Action after = release ? Action([assetBundleUnit] { Release(assetBundleUnit); }) : nullptr;
     TaskHelper::Create<CoroutineTask>()->Wait(Load<T>(assetBundleUnit, name, std::move(finish))).Next(after).Execute();
@@ -116,11 +119,11 @@ Routine Load(Unit assetBundleUnit, std::string name, OnLoaded<T> action) {
   if (action) action(asset);
 }
 
-#define LOADABLE(T)                                                                                        \
-  template Asset<T> LoadAsset(const std::string&, const std::string&);                                     \
-  template Asset<T> LoadAssetFromAssetBundleUnit(const Unit&, const std::string&, bool);                   \
-  template void LoadAssetAsync(const std::string&, const std::string&, OnLoaded<T>, bool);                 \
-  template void LoadAssetFromAssetBundleUnitAsync(const Unit&, const std::string&, OnLoaded<T>, bool);     \
+#define LOADABLE(T)                                                                                    \
+  template Asset<T> LoadAsset(const std::string&, const std::string&);                                 \
+  template Asset<T> LoadAssetFromAssetBundleUnit(const Unit&, const std::string&, bool);               \
+  template void LoadAssetAsync(const std::string&, const std::string&, OnLoaded<T>, bool);             \
+  template void LoadAssetFromAssetBundleUnitAsync(const Unit&, const std::string&, OnLoaded<T>, bool); \
   template Routine Load(Unit, std::string, OnLoaded<T>)
 
 LOADABLE(std::string);

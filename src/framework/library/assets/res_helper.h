@@ -34,7 +34,8 @@ Asset<T> LoadAssetFromAssetBundleUnit(const Unit& assetBundleUnit, const std::st
 template <class T>
 void LoadAssetAsync(const std::string& path, const std::string& name, OnLoaded<T> action, bool release = false);
 template <class T>
-void LoadAssetFromAssetBundleUnitAsync(const Unit& assetBundleUnit, const std::string& name, OnLoaded<T> finish, bool release = false);
+void LoadAssetFromAssetBundleUnitAsync(const Unit& assetBundleUnit, const std::string& name, OnLoaded<T> finish,
+                                       bool release = false);
 template <class T>
 Routine Load(Unit assetBundleUnit, std::string name, OnLoaded<T> action);
 

@@ -62,7 +62,9 @@ Node& LocalRotation(Node& self, Quaternion rotation) {
 }
 
 Quaternion Rotation(const Node& self) { return ParentRotation(self) * GetLocalRotation(self); }
-Node& Rotation(Node& self, Quaternion rotation) { return LocalRotation(self, glm::inverse(ParentRotation(self)) * rotation); }
+Node& Rotation(Node& self, Quaternion rotation) {
+  return LocalRotation(self, glm::inverse(ParentRotation(self)) * rotation);
+}
 Node& RotationReset(Node& self) { return Rotation(self, kIdentity); }
 
 Ref<Node> DestroyAllChildren(Ref<Node> self, float defaultDelay) {

@@ -65,7 +65,8 @@ Node* FindFirstInactiveChild(Ref<Node> self);
 // The same for the children's components. The predicate is not asked about a child that has no T.
 template <class T>
 T* FindChild(Ref<Node> self, const std::function<bool(T&)>& predicate = {}) {
-  const Node* child = FindChild(self, [&](Node& node) { return !predicate || (node.Get<T>() && predicate(*node.Get<T>())); });
+  const Node* child =
+      FindChild(self, [&](Node& node) { return !predicate || (node.Get<T>() && predicate(*node.Get<T>())); });
   return child ? child->Get<T>() : nullptr;
 }
 template <class T>

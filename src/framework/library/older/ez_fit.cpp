@@ -16,9 +16,12 @@ float ScreenRatio() { return Screen::Size().x / Screen::Size().y; }
 
 void EzFit::WhenCreated() {
   switch (fixType) {
-    case FitType::Self: return node().setLocalScale(node().localScale() * std::min(ScreenRatio() * 16 / 9, 1.f));
-    case FitType::width: return FitWidth();
-    case FitType::Height: return FitHeight();
+    case FitType::Self:
+      return node().setLocalScale(node().localScale() * std::min(ScreenRatio() * 16 / 9, 1.f));
+    case FitType::width:
+      return FitWidth();
+    case FitType::Height:
+      return FitHeight();
   }
 }
 

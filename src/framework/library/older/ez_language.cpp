@@ -11,9 +11,10 @@ namespace {
 
 using namespace BaseFramework;
 
-constexpr std::string_view kCodes[] = {"AF", "AR", "EU", "BY", "BG", "CA", "ZH", "CS", "DA", "NL", "EN", "ET", "FO", "FI",
-                                       "FR", "DE", "EL", "IW", "HU", "IS", "IN", "IT", "JA", "KO", "LV", "LT", "NO", "PL",
-                                       "PT", "RO", "RU", "SH", "SK", "SL", "ES", "SV", "TH", "TR", "UK", "VI"};
+constexpr std::string_view kCodes[] = {"AF", "AR", "EU", "BY", "BG", "CA", "ZH", "CS", "DA", "NL",
+                                       "EN", "ET", "FO", "FI", "FR", "DE", "EL", "IW", "HU", "IS",
+                                       "IN", "IT", "JA", "KO", "LV", "LT", "NO", "PL", "PT", "RO",
+                                       "RU", "SH", "SK", "SL", "ES", "SV", "TH", "TR", "UK", "VI"};
 
 // Where the device's code differs from ours.
 constexpr std::pair<std::string_view, std::string_view> kAliases[] = {

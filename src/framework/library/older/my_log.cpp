@@ -64,13 +64,15 @@ Static<Sender> sender;
 }  // namespace
 
 ClientSyncHttp::ClientSyncHttp(const std::string& url, const std::optional<std::string>& body,
-                               const std::function<void(const std::string&)>& callback, int timeout, std::stop_token stop) {
-  const Http::Call call = Http::Send({.url = url,
-                                      .headers = {{"Content-Type", "application/json;charset=UTF-8"}, {"Connection", "close"}},
-                                      .body = body.value_or(""),
-                                      .timeout = static_cast<float>(timeout),
-                                      .stall_timeout = kStallTimeout,
-                                      .use_proxy = false});
+                               const std::function<void(const std::string&)>& callback, int timeout,
+                               std::stop_token stop) {
+  const Http::Call call =
+      Http::Send({.url = url,
+                  .headers = {{"Content-Type", "application/json;charset=UTF-8"}, {"Connection", "close"}},
+                  .body = body.value_or(""),
+                  .timeout = static_cast<float>(timeout),
+                  .stall_timeout = kStallTimeout,
+                  .use_proxy = false});
   while (!call.done()) {
     if (stop.stop_requested()) return;
     std::this_thread::sleep_for(kStopCheckPeriod);
@@ -86,7 +88,8 @@ ClientSyncHttp::ClientSyncHttp(const std::string& url, const std::optional<std::
 void MyLog::Log(std::string strText) { sender->Add(std::move(strText)); }
 
 void MyLog::_Log(const std::string& strText, std::stop_token stop) {
-  const std::string url = Settings::GetString("hosts.developmentLog") + "/index.php/Test/log?str=" + Http::Encode(strText);
+  const std::string url =
+      Settings::GetString("hosts.developmentLog") + "/index.php/Test/log?str=" + Http::Encode(strText);
   const ClientSyncHttp request(url, std::nullopt, nullptr, kLogTimeout, std::move(stop));
 }
 

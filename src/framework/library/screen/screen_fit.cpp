@@ -13,12 +13,18 @@ void ScreenFit::Fit() {
   const auto scale = [this](Vec3 by) { node().setLocalScale(node().localScale() * by); };
   const auto resize = [this](Vec2 by) { node().setSizeDelta(node().sizeDelta() * by); };
   switch (fitType) {
-    case FitType::ChangeScale: return scale({c, c, c});
-    case FitType::ChangeSize: return resize({c, c});
-    case FitType::WidthScale: return scale({c, 1, 1});
-    case FitType::HeightScale: return scale({1, c, 1});
-    case FitType::WidthSize: return resize({c, 1});
-    case FitType::HeightSize: return resize({1, c});
+    case FitType::ChangeScale:
+      return scale({c, c, c});
+    case FitType::ChangeSize:
+      return resize({c, c});
+    case FitType::WidthScale:
+      return scale({c, 1, 1});
+    case FitType::HeightScale:
+      return scale({1, c, 1});
+    case FitType::WidthSize:
+      return resize({c, 1});
+    case FitType::HeightSize:
+      return resize({1, c});
   }
 }
 

@@ -36,16 +36,18 @@ void ScreenSizeManager::Init(Vec2 size, float match) {
   const float scale = CanvasScaler::ScaleFactor(screen, ideal, match);
   Log::I(this, "screensize: {0}, safeArea: {1}", Text(screen), Text(safe));
   // The ratio is taken before scaling, whose rounding would make equal ratios differ.
-  measurement_ = {screen, ideal, screen / scale, safe / scale, safe != screen, Stretch(Ratio(safe), Ratio(ideal), portrait)};
+  measurement_ = {screen,       ideal,          screen / scale,
+                  safe / scale, safe != screen, Stretch(Ratio(safe), Ratio(ideal), portrait)};
 }
 
 const std::string& ScreenSizeManager::ToString() {
   if (!logString_.empty()) return logString_;
   const char* orientation = IsPortrait() ? "Portrait" : IsLandscape() ? "LandscapeLeft" : "Unknown";
-  return logString_ = fmt::format("screenModle:{}\n idealRatio:{}\n idealSize:{}\n screenRatio:{}\n screenSize{}"
-                                  "\n canvasRealRatio:{}\n canvasRealSize:{}",
-                                  orientation, GetIdealRatio(), Text(GetIdealSize()), GetScreenRatio(), Text(GetScreenSize()),
-                                  GetCanvasRealRatio(), Text(GetCanvasRealSize()));
+  return logString_ = fmt::format(
+             "screenModle:{}\n idealRatio:{}\n idealSize:{}\n screenRatio:{}\n screenSize{}"
+             "\n canvasRealRatio:{}\n canvasRealSize:{}",
+             orientation, GetIdealRatio(), Text(GetIdealSize()), GetScreenRatio(), Text(GetScreenSize()),
+             GetCanvasRealRatio(), Text(GetCanvasRealSize()));
 }
 
 const ScreenSizeManager::Measurement& ScreenSizeManager::Measured() {

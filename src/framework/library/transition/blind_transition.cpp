@@ -30,7 +30,8 @@ void BlindTransition::Enter() {
 
 void BlindTransition::Exit() {
   KillTween();
-  tweener_ = TurnInOrder({cellList_.rbegin(), cellList_.rend()}, kFacing, kEdgeOn).OnComplete([this] { OnExitComplete(); });
+  tweener_ =
+      TurnInOrder({cellList_.rbegin(), cellList_.rend()}, kFacing, kEdgeOn).OnComplete([this] { OnExitComplete(); });
 }
 
 void BlindTransition::OnSingletonInit() {
@@ -59,7 +60,8 @@ void BlindTransition::Init() {
   const float diagonal = std::hypot(canvas.x, canvas.y);
   const int count = static_cast<int>(std::ceil(diagonal / cellSize));
   for (int i = 0; i < count; ++i) {
-    Node& cell = container.Child(fmt::format("Cell{}", i)).Size(cellSize, diagonal).At((i + 0.5f - count * 0.5f) * cellSize, 0);
+    Node& cell =
+        container.Child(fmt::format("Cell{}", i)).Size(cellSize, diagonal).At((i + 0.5f - count * 0.5f) * cellSize, 0);
     cell.Scaled(kOverlap, 1).Add<Image>(kBlack).raycastTarget = true;
     cellList_.emplace_back(cell);
   }

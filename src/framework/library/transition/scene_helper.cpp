@@ -4,18 +4,23 @@
 
 namespace BaseFramework {
 
-void SceneHelper::LoadScene(const std::string& name, float minTime, Action startAction, Action endAction, const WaitCallback& wait) {
+void SceneHelper::LoadScene(const std::string& name, float minTime, Action startAction, Action endAction,
+                            const WaitCallback& wait) {
   if (isLoading_) return;
-  const Action proceed = [=, this, startTime = Begin(name)] { LoadScene(name, startTime, minTime, startAction, endAction, Routine()); };
+  const Action proceed = [=, this, startTime = Begin(name)] {
+    LoadScene(name, startTime, minTime, startAction, endAction, Routine());
+  };
   wait ? wait(proceed) : proceed();
 }
 
-void SceneHelper::LoadScene(const std::string& name, float minTime, Action startAction, Action endAction, Routine wait) {
+void SceneHelper::LoadScene(const std::string& name, float minTime, Action startAction, Action endAction,
+                            Routine wait) {
   if (isLoading_) return;
   LoadScene(name, Begin(name), minTime, std::move(startAction), std::move(endAction), std::move(wait));
 }
 
-void SceneHelper::LoadScene(const std::string& name, double startTime, float minTime, Action startAction, Action endAction, Routine wait) {
+void SceneHelper::LoadScene(const std::string& name, double startTime, float minTime, Action startAction,
+                            Action endAction, Routine wait) {
   beforeSceneChange(lastSceneName_, name);
   TaskHelper::Create<CoroutineTask>()
       ->Next(std::move(startAction))

@@ -14,10 +14,12 @@ class SceneHelper : public Singleton<SceneHelper> {
   using WaitCallback = std::function<void(Action proceed)>;
 
   // Both do nothing while a load is under way. The actions and the wait may be empty.
-  void LoadScene(const std::string& name, float minTime = 0, Action startAction = {}, Action endAction = {}, const WaitCallback& wait = {});
+  void LoadScene(const std::string& name, float minTime = 0, Action startAction = {}, Action endAction = {},
+                 const WaitCallback& wait = {});
   void LoadScene(const std::string& name, float minTime, Action startAction, Action endAction, Routine wait);
   // The switch itself; `minTime` counts from `startTime`.
-  void LoadScene(const std::string& name, double startTime, float minTime, Action startAction, Action endAction, Routine wait);
+  void LoadScene(const std::string& name, double startTime, float minTime, Action startAction, Action endAction,
+                 Routine wait);
   // Ends when the scene may become active, which it does before the next frame.
   Routine LoadSceneAsync(std::string name, double startTime, float minTime);
 

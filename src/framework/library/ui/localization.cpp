@@ -37,7 +37,8 @@ void Localization::Init(std::string_view textConfig, std::string lang) {
   }
 }
 
-std::string Localization::GetText(const std::string& key, const std::optional<std::string>& language, std::string defaultValue) const {
+std::string Localization::GetText(const std::string& key, const std::optional<std::string>& language,
+                                  std::string defaultValue) const {
   const auto texts = localizationText_.find(key);
   if (texts == localizationText_.end()) return defaultValue;
   const auto text = texts->second.find(Unicode::ToLower(language.value_or(defaultLanguage)));
@@ -56,7 +57,8 @@ void Localization::ReadTexts(const std::vector<std::string>& values, int lineNum
   }
   const auto [texts, isNew] = localizationText_.try_emplace(values.front());
   if (!isNew) throw std::invalid_argument("duplicate key:" + values.front());
-  for (size_t column = 0; column < languages_.size(); ++column) texts->second.emplace(languages_[column], values[column + 1]);
+  for (size_t column = 0; column < languages_.size(); ++column)
+    texts->second.emplace(languages_[column], values[column + 1]);
 }
 
 void LocalizotionText::WhenCreated() {

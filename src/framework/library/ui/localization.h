@@ -18,7 +18,8 @@ class Localization : public Singleton<Localization> {
   // Adds to what was read before. The first fault is logged and ends the reading; the lines before it stay.
   void Init(std::string_view textConfig, std::string lang);
   // Without a language, in `defaultLanguage`.
-  std::string GetText(const std::string& key, const std::optional<std::string>& language = {}, std::string defaultValue = {}) const;
+  std::string GetText(const std::string& key, const std::optional<std::string>& language = {},
+                      std::string defaultValue = {}) const;
 
   std::string defaultLanguage;
 

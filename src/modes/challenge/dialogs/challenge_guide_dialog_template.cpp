@@ -55,7 +55,8 @@ void BuildChallengeGuideDialog(Node& root) {
   dialog.steps = {
       Note(sheet, kUpperHalf, "Tap a letter to put it in the answer.").Inactive(),
       Note(sheet, kUpperHalf, "Changed your mind? Tap the letter again to send it back.").Inactive(),
-      Note(sheet, kUpperHalf + 0.1f, "You can leave a challenge here and try it again later.", "Tap to continue").Inactive(),
+      Note(sheet, kUpperHalf + 0.1f, "You can leave a challenge here and try it again later.", "Tap to continue")
+          .Inactive(),
       Note(sheet, kLowerHalf, "These four pictures share one word. Can you spell it?", "Tap to play").Inactive(),
   };
   dialog.clickHand = Hand(sheet, "ClickHand");

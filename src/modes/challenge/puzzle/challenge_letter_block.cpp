@@ -35,8 +35,8 @@ void MoveEffect::Run() {
   Animate(*this).Path(EzPath::GetSmoothPoints(lap, kCurveResolution), kLapTime).Ease(Ease::Linear).Loops(kForever);
 }
 
-ChallengeLetterBlock& ChallengeLetterBlock::Create(Node& parent, const Template<ChallengeLetterBlock>& from, char letter,
-                                                   int index, Click onClick) {
+ChallengeLetterBlock& ChallengeLetterBlock::Create(Node& parent, const Template<ChallengeLetterBlock>& from,
+                                                   char letter, int index, Click onClick) {
   ChallengeLetterBlock& block = TakeFromPool(from, parent);
   block.letter_->setLetter(letter);
   block.index_ = index;

@@ -44,7 +44,8 @@ void AddReward(SnakeWinDialog& dialog, Node& card) {
 
   dialog.offer = AddRewardOffer(card, kAnalyticsTag, kAnalyticsTag);
   // No way to the shop: the next level would start behind it.
-  for (GainCoinButton* button : card.GetAllInChildren<GainCoinButton>()) button->coinLayoutType = CoinLayoutType::LEFT_TEXT;
+  for (GainCoinButton* button : card.GetAllInChildren<GainCoinButton>())
+    button->coinLayoutType = CoinLayoutType::LEFT_TEXT;
   const Vec2 place = dialog.offer.getCoinVideoButton->node().localPosition();
   dialog.restartVideoButton = kit::MainButton(card, "Try Again", {.video = true}).At(place.x, place.y).Inactive();
 }

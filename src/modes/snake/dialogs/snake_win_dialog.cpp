@@ -1,8 +1,8 @@
 #include "modes/snake/dialogs/snake_win_dialog.h"
 
 #include "game/managers.h"
-#include "meta/coins/rewarded_video.h"
 #include "meta/coins/gain_coin_button.h"
+#include "meta/coins/rewarded_video.h"
 #include "modes/snake/map/snake_game_map.h"
 #include "modes/snake/snake_controller.h"
 #include "modes/snake/verse/lection_content.h"

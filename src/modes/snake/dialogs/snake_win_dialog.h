@@ -28,7 +28,7 @@ class SnakeWinDialog : public Dialog {
   Ref<Node> advice;  // In the coins' place while they are hidden.
   RewardOffer offer;
   Ref<Button> restartVideoButton;  // Takes the place of the doubling video unless the run was perfect.
-  int coinCount = 50;  // For a perfect run.
+  int coinCount = 50;              // For a perfect run.
 
  private:
   void WhenCreated() override;

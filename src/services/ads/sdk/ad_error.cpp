@@ -24,7 +24,10 @@ const AdError AdError::AdLoadFail{2010, "ad load fail"};
 const AdError AdError::AdShowFail{2110, "ad show fail"};
 
 AdError AdError::GetError(int code, std::string msg) {
-  for (const AdError* known : {&Wft, &JustError, &NetwrokError, &Timeout, &PlatformInitFail, &AdsdkInitFail, &InvalidAd, &AdTypeMismatch, &WeakRefActivityNull, &AdIsLoading, &NoFill, &AdNotAvailable, &AdgroupAllFail, &EmptyAdgoups, &NoValidAdunit, &EmptyAdunits, &AdLoadFail, &AdShowFail}) {
+  for (const AdError* known :
+       {&Wft, &JustError, &NetwrokError, &Timeout, &PlatformInitFail, &AdsdkInitFail, &InvalidAd, &AdTypeMismatch,
+        &WeakRefActivityNull, &AdIsLoading, &NoFill, &AdNotAvailable, &AdgroupAllFail, &EmptyAdgoups, &NoValidAdunit,
+        &EmptyAdunits, &AdLoadFail, &AdShowFail}) {
     if (known->Code == code) return *known;
   }
   return {code, std::move(msg)};

@@ -14,7 +14,9 @@ struct AdError {
   std::string ToString() const;
   bool operator==(const AdError&) const = default;
 
-  static const AdError Wft, JustError, NetwrokError, Timeout, PlatformInitFail, AdsdkInitFail, InvalidAd, AdTypeMismatch, WeakRefActivityNull, AdIsLoading, NoFill, AdNotAvailable, AdgroupAllFail, EmptyAdgoups, NoValidAdunit, EmptyAdunits, AdLoadFail, AdShowFail;
+  static const AdError Wft, JustError, NetwrokError, Timeout, PlatformInitFail, AdsdkInitFail, InvalidAd,
+      AdTypeMismatch, WeakRefActivityNull, AdIsLoading, NoFill, AdNotAvailable, AdgroupAllFail, EmptyAdgoups,
+      NoValidAdunit, EmptyAdunits, AdLoadFail, AdShowFail;
 };
 
 }  // namespace ADSDKv3::Common

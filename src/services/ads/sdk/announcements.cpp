@@ -13,10 +13,11 @@ void AnnounceSuccess(IInitListener& listener) {
 
 void AnnounceRewardedVideo(IADListener& listener, const std::string& platform, const std::string& placementId) {
   if (AdEventHelper::IsActive()) {
-    AdEventHelper::SendEvent("u_adapter_rc_called", EventValues::value_type{{"platform", platform},
-                                                            {"placementId", placementId},
-                                                            {"config_version", TovaloAd::Get().GetConfigVersion()},
-                                                            {"configName", TovaloAd::Get().GetConfigName()}});
+    AdEventHelper::SendEvent("u_adapter_rc_called",
+                             EventValues::value_type{{"platform", platform},
+                                                     {"placementId", placementId},
+                                                     {"config_version", TovaloAd::Get().GetConfigVersion()},
+                                                     {"configName", TovaloAd::Get().GetConfigName()}});
   }
   listener.OnRewardedVideoCompleted(platform);
 }

@@ -1,8 +1,8 @@
 #include "services/ads/sdk/listener_proxies.h"
 
 #include "engine/bridge/bridge.h"
-#include "services/ads/sdk/announcements.h"
 #include "services/ads/sdk/ad_looper.h"
+#include "services/ads/sdk/announcements.h"
 
 namespace ADSDKv3::Android {
 namespace {

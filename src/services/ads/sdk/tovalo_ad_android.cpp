@@ -50,8 +50,9 @@ void TovaloAdAndroid::Show(const std::string& placementId, const std::string& /*
 
 void TovaloAdAndroid::ShowBannerAD(const std::string& placementId, const std::string& /*positionId*/,
                                    BannerPosition position, int offset) {
-  RunAndroidThread(
-      [=, this] { CallStatic(kSdkBridge, "showBanner", placementId, Activity(), ExtendEnum::ToInt(position), offset); });
+  RunAndroidThread([=, this] {
+    CallStatic(kSdkBridge, "showBanner", placementId, Activity(), ExtendEnum::ToInt(position), offset);
+  });
 }
 
 void TovaloAdAndroid::HideBanner(const std::string& placementId) {

@@ -43,14 +43,19 @@ inline const LoadStrategy* LoadStrategy::fromStr(std::string_view text) {
 class TovaloAdSettings {
  public:
   // `appKey` is the application's package identifier.
-  TovaloAdSettings(std::string appKey, std::string appVersion) : appKey_(std::move(appKey)), appVersion_(std::move(appVersion)) {}
+  TovaloAdSettings(std::string appKey, std::string appVersion)
+      : appKey_(std::move(appKey)), appVersion_(std::move(appVersion)) {}
 
   TovaloAdSettings& SetAbTestGroup(std::string value) { return Set(abTestGroup_, std::move(value)); }
   TovaloAdSettings& SetLoadStrategy(const Common::LoadStrategy& value) { return Set(loadStrategy_, &value); }
   TovaloAdSettings& SetUseV3(bool value) { return Set(isUseV3_, value); }
   TovaloAdSettings& SetOnline(bool value) { return Set(isOnline_, value); }
-  TovaloAdSettings& SetEventListener(std::shared_ptr<Common::IEventListener> value) { return Set(eventListener_, std::move(value)); }
-  TovaloAdSettings& SetInitListener(std::shared_ptr<Common::IInitListener> value) { return Set(initListener_, std::move(value)); }
+  TovaloAdSettings& SetEventListener(std::shared_ptr<Common::IEventListener> value) {
+    return Set(eventListener_, std::move(value));
+  }
+  TovaloAdSettings& SetInitListener(std::shared_ptr<Common::IInitListener> value) {
+    return Set(initListener_, std::move(value));
+  }
   TovaloAdSettings& SetRelease(bool value) { return Set(isRelease_, value); }
   TovaloAdSettings& SetProductionId(std::string value) { return Set(productionId_, std::move(value)); }
   TovaloAdSettings& SetLocalConfigOnly(bool value) { return Set(localConfigOnly_, value); }

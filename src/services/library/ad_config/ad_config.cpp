@@ -37,7 +37,8 @@ void NoteInstallTime() {
 bool AdConfig::Init(Arguments arguments) {
   arguments_ = std::move(arguments);
   std::string version = arguments_.appVersion;
-  std::ranges::replace_if(version, [](char c) { return c == '.' || c == '/'; }, '_');
+  std::ranges::replace_if(
+      version, [](char c) { return c == '.' || c == '/'; }, '_');
   localConfigPath_ = DataFolder::Path("config_" + version);
   NoteInstallTime();
   SendAnalyzeEvent("user_info", Http::Fields{{"user_nation", arguments_.country},
@@ -133,7 +134,12 @@ Http::Request AdConfig::ServerRequest() const {
                               {"platform_version", GetPhoneVersion()},
                               {"platform", app.platform}};
   return {.url = ServerUrl(app.isRelease, app.isUseV3) + "?" + Http::EncodeFields(query),
-          .headers = {{"app", app.appKey}, {"version", app.appVersion}, {"country", app.country}, {"versionNum", "0"}, {"apiVersion", "1"}, {"platform", app.platform}},
+          .headers = {{"app", app.appKey},
+                      {"version", app.appVersion},
+                      {"country", app.country},
+                      {"versionNum", "0"},
+                      {"apiVersion", "1"},
+                      {"platform", app.platform}},
           .timeout = kRequestTimeout};
 }
 

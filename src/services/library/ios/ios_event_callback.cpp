@@ -26,7 +26,8 @@ Static<std::map<std::string, Ref<IOSEventCallback>>> receivers;
 IOSEventCallback& Receiver(const std::string& key) {
   Ref<IOSEventCallback>& receiver = (*receivers)[key];
   if (!receiver) {
-    Node& node = Build(fmt::format("{}_{}", IOSEventCallback::TAG, key), [](Node& root) { root.Add<IOSEventCallback>(); });
+    Node& node =
+        Build(fmt::format("{}_{}", IOSEventCallback::TAG, key), [](Node& root) { root.Add<IOSEventCallback>(); });
     node.KeepAcrossScenes();
     receiver = node.Get<IOSEventCallback>();
   }
@@ -57,7 +58,8 @@ AdError ParseInitError(std::string_view text) {
 
 }  // namespace
 
-std::string IOSEventCallback::GetAdListenerNotifyName(const std::string& placementId, std::shared_ptr<IADListener> listener) {
+std::string IOSEventCallback::GetAdListenerNotifyName(const std::string& placementId,
+                                                      std::shared_ptr<IADListener> listener) {
   IOSEventCallback& receiver = Receiver(placementId);
   receiver.placementId_ = placementId;
   receiver.iadListener_ = std::move(listener);

@@ -16,7 +16,8 @@ class IOSEventCallback : public engine::Component {
   static constexpr std::string_view TAG = "IOSEventCallback";
 
   // Each makes or updates a receiver that survives scene switches, and returns the name to give to the SDK.
-  static std::string GetAdListenerNotifyName(const std::string& placementId, std::shared_ptr<Common::IADListener> listener);
+  static std::string GetAdListenerNotifyName(const std::string& placementId,
+                                             std::shared_ptr<Common::IADListener> listener);
   static std::string GetInitListenerNotifyName(std::shared_ptr<Common::IInitListener> listener);
   static std::string GetEventListenerNotifyName();
   static void RemoveAdListener(const std::string& placementId);

@@ -1,9 +1,9 @@
 #include "services/library/sign_in/firebase_sign_in_util.h"
 
 #include "engine/bridge/bridge.h"
+#include "engine/core/action_queue.h"
 #include "framework/platform/android_native.h"
 #include "framework/singleton/framework_singleton.h"
-#include "engine/core/action_queue.h"
 
 namespace GameSDK::Firebase::FirebaseSignInUtil {
 namespace {
