@@ -19,6 +19,7 @@ namespace {
 
 // By then every control has been tapped many times, and the back key pressed.
 constexpr int kMostActionsOnOneScreen = 700;
+constexpr int kMostActionsWithCoinsInFlight = 100;
 
 // Cuts an action short: once the game has quit there is nothing left to look at.
 struct GameOver {};
@@ -55,10 +56,10 @@ int RandomPlayer::Play(int actions) {
 void RandomPlayer::Act() {
   using Self = RandomPlayer;
   static constexpr std::pair<int, void (Self::*)()> kPercentages[] = {
-      {30, &Self::TapControl},    {30, &Self::Answer},       {7, &Self::DoubleTap}, {6, &Self::TapAnywhere},
-      {9, &Self::Drag},           {4, &Self::Back},          {1, &Self::Type},      {2, &Self::JumpClock},
-      {2, &Self::LeaveAndReturn}, {1, &Self::ChangeNetwork}, {1, &Self::ChangeAds}, {1, &Self::ChangeFrameRate},
-      {6, &Self::Linger}};
+      {30, &Self::TapControl},     {27, &Self::Answer},        {3, &Self::Struggle},      {7, &Self::DoubleTap},
+      {6, &Self::TapAnywhere},     {9, &Self::Drag},           {4, &Self::Back},          {1, &Self::Type},
+      {2, &Self::JumpClock},       {2, &Self::LeaveAndReturn}, {1, &Self::ChangeNetwork}, {1, &Self::ChangeAds},
+      {1, &Self::ChangeFrameRate}, {6, &Self::Linger}};
   int roll = dice_.Int(0, 100);
   for (const auto& [share, action] : kPercentages) {
     if ((roll -= share) >= 0) continue;
@@ -101,12 +102,25 @@ void RandomPlayer::Drag() {
 
 // A few right answers in a row, or levels would seldom be won before they are left.
 void RandomPlayer::Answer() {
-  if (SnakeIsRunning() && driver_.Dialogs().empty()) return SteerSnake();
+  if (SnakeIsRunning() && driver_.Dialogs().empty()) return dice_.OneIn(4) ? Wait(20) : SteerSnake();
+  if (Scenes::ActiveName() == "Home" && driver_.Dialogs().empty()) return Do("press More Games");
   for (int answers = dice_.Int(1, 4); answers > 0; --answers) {
     const std::vector<std::string> commands = RightAnswers();
     if (commands.empty()) return TapControl();
     Do(dice_.Among(commands));
   }
+}
+
+// Wrong words in a row, which is when the game offers help.
+void RandomPlayer::Struggle() {
+  const LevelBean* level = GameManager::gameLevel->CurrentLevel();
+  if (!level || Scenes::ActiveName() != "Game") return TapControl();
+  std::string letters = level->letters;
+  for (int tries = dice_.Int(1, 10); tries > 0; --tries) {
+    std::swap(letters.front(), letters[dice_.Int(0, static_cast<int>(letters.size()))]);
+    Do("spell " + letters);
+  }
+  Linger();
 }
 
 void RandomPlayer::SteerSnake() {
@@ -174,6 +188,8 @@ void RandomPlayer::CheckProgress() {
   if (frontier < std::exchange(frontier_, frontier)) throw std::runtime_error("the frontier moved back");
   // The stored value, since PlayerData would hide a negative one.
   if (!gameIsDamaged && Prefs::GetInt(PlayerData::PLAYER_COIN) < 0) throw std::runtime_error("negative balance");
+  actionsWithCoinsInFlight_ = player.pendingCoins() > 0 ? actionsWithCoinsInFlight_ + 1 : 0;
+  if (actionsWithCoinsInFlight_ > kMostActionsWithCoinsInFlight) throw std::runtime_error("coins never landed");
 }
 
 void RandomPlayer::CheckWayOn() {

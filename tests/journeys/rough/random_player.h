@@ -33,6 +33,7 @@ class RandomPlayer {
   void TapAnywhere();
   void Drag();
   void Answer();
+  void Struggle();
   void SteerSnake();
   void Back();
   void Type();
@@ -60,6 +61,7 @@ class RandomPlayer {
   std::pair<int, int> frontier_;
   std::vector<std::string> screen_;
   int actionsOnScreen_ = 0;
+  int actionsWithCoinsInFlight_ = 0;
   std::set<std::string> reached_;
 };
 

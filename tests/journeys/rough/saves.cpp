@@ -20,7 +20,7 @@ void PlaceFrontier(Prefs::Values& prefs, Dice& dice) {
 void PlaceSideModes(Prefs::Values& prefs, Dice& dice) {
   for (const auto key : {PlayerData::CURRENT_CHALLENGE_INDEX, PlayerData::CURRENT_SNAKE_INDEX,
                          PlayerData::CURRENT_QUIZ_INDEX, PlayerData::CURRENT_DAILY_INDEX}) {
-    Put(prefs, key, dice.Among({0, dice.Int(0, 10), dice.Int(0, 40), dice.Int(0, 400)}));
+    Put(prefs, key, dice.Among({0, 0, dice.Int(0, 10), dice.Int(0, 40), dice.Int(0, 400)}));
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "engine/scene/template.h"
 #include "journeys/rough/amounts.h"
 #include "journeys/rough/saves.h"
 #include "journeys/rough/shake.h"
@@ -14,6 +15,19 @@ constexpr int kShards = 8;
 constexpr int kActionsInAll = 1'000'000;
 constexpr int kActionsInShort = 8'000;
 constexpr int kMostFaults = 5;
+
+// Those that no control of a player's build opens.
+const std::set<std::string> kNeverOpened = {"ChallengeHintsDialog", "DailyHintsDialog", "DebugDialog",
+                                            "FirstRechargeDialog"};
+
+// The scenes that are played have dialogs of their own, so these stand for them too.
+void ExpectEveryDialogAmong(const std::map<std::string, int>& reached) {
+  const Driver game({});
+  for (const auto& dialog : Templates::LoadAll("Prefabs/Dialog")) {
+    EXPECT_TRUE(reached.contains(dialog.name) || kNeverOpened.contains(dialog.name))
+        << dialog.name << " was not reached";
+  }
+}
 
 class Shaken : public testing::TestWithParam<int> {};
 
@@ -32,6 +46,7 @@ TEST_P(Shaken, RandomPlayFindsNoFault) {
       fmt::print("seed {}: {} actions, reached {}\n", seed, result.actions, fmt::join(result.reached, " "));
   }
   fmt::print("{} actions; launches that reached each screen: {}\n", actions, launchesThatReached);
+  if (IsFullRun()) ExpectEveryDialogAmong(launchesThatReached);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, Shaken, testing::Range(0, kShards));
