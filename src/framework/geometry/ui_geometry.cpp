@@ -25,7 +25,8 @@ Rect RectTransformExtension::WordRect(const Node& self) {
 
 bool RectTransformExtension::InRect(const Node& self, Vec2 position, bool worldSpace, float rectScale) {
   const Rect rect = WordRect(self);
-  return Rect::Around(rect.center(), rect.size() * rectScale).Contains(worldSpace ? position : Screen::ToWorld(position));
+  return Rect::Around(rect.center(), rect.size() * rectScale)
+      .Contains(worldSpace ? position : Screen::ToWorld(position));
 }
 
 Rect RectTransformExtension::GetScreenRect(const Node& self) {

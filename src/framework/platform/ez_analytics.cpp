@@ -12,7 +12,8 @@ void AFLogEvent(const std::string& eventName, const std::optional<engine::Bridge
   AnalyticsUtil::AFLogEvent(eventName, eventValues);
 }
 
-void FBLogEvent(const std::string& logEvent, std::optional<float> valueToSum, const std::optional<Parameters>& parameters) {
+void FBLogEvent(const std::string& logEvent, std::optional<float> valueToSum,
+                const std::optional<Parameters>& parameters) {
   AnalyticsUtil::FBLogEvent(logEvent, valueToSum, parameters);
 }
 

@@ -1,5 +1,5 @@
-#include "game/widgets/looping_effects.h"
 #include "engine/scene/scenes.h"
+#include "game/widgets/looping_effects.h"
 #include "kit/kit.h"
 #include "meta/verses/wisdom_button.h"
 #include "meta/verses/wisdom_dialog.h"
