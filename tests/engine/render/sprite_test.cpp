@@ -1,4 +1,5 @@
 #include "engine/app/window.h"
+#include "engine/render/pixel_strips.h"
 #include "engine/render/sprite_catalog.h"
 #include "engine/ui/image.h"
 #include "support/engine_test.h"
@@ -30,6 +31,20 @@ TEST_F(Sprites, ABackdropIsFreedWithItsLastHandle) {
   EXPECT_EQ(Sprite::Find("backdrop_dawn"), backdrop);
   backdrop = {};
   EXPECT_TRUE(texture.expired());
+}
+
+TEST_F(Sprites, TheStripsOfAPageMakeUpAllItsLevels) {
+  const Sprite sprite = Sprite::Find("logo");
+  const Texture& page = *sprite.texture();
+  std::vector<std::uint8_t> whole, joined;
+  page.WithPixels([&](const std::uint8_t* pixels) { whole.assign(pixels, pixels + page.shape().ByteCount()); });
+  std::vector<int> rows(page.shape().levels);
+  ForEachStrip(page, [&](const PixelStrip& strip) {
+    EXPECT_EQ(strip.top, std::exchange(rows[strip.level], strip.top + strip.height));
+    joined.insert(joined.end(), strip.pixels, strip.pixels + strip.width * strip.height * 4);
+  });
+  EXPECT_EQ(rows.back(), page.shape().height >> (page.shape().levels - 1));
+  EXPECT_TRUE(joined == whole);
 }
 
 TEST(Bitmaps, SurviveBothEncodingsTheRightWayUp) {
