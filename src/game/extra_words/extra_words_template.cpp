@@ -62,8 +62,8 @@ void BuildExtraDialog(Node& root) {
 
   dialog.progressText = kit::Body(card, "").Size(780, 64).At(0, -120);
   dialog.progressBar = AddProgressBar(card, 740, true).At(0, -195);
-  dialog.hintNeedFindText = kit::Body(card, "", {.size = 38, .align = kRight}).Size(710, 60).At(-45, -285);
-  kit::Icon(card, "coin", 52).At(345, -285);
+  dialog.hintNeedFindText = kit::Body(card, "", {.size = 42, .align = kRight}).Size(750, 60).At(-32, -285);
+  kit::Icon(card, "coin", 52).At(378, -285);
 
   Piece<Button> claim = kit::MainButton(card, "Close", {.sound = kit::Sound::Silent}).Named("ClaimButton").At(0, -445);
   claim->onClick.Subscribe(dialog, [&dialog] { dialog.OnClaimBtnClick(); });

@@ -70,6 +70,7 @@ void BuildWisdomCollectionDialog(Node& root) {
   dialog.textItemPrafab = {"WisdomTextItem", BuildTextItem};
 
   Node& content = kit::DialogSheet(root);
+  kit::Picture(content, "gloom").Size(1900, 1100).At(0, 430);
   Node& light = content.Child("Light").At(0, kPageY).Inactive();
   kit::Rays(light, 2200)->setColor(kit::kTrail.WithAlpha(0.7f));
   kit::Twinkles(light, 1040, 1600);

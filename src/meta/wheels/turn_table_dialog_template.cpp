@@ -81,7 +81,8 @@ void AddResultPanel(TurnTableDialog& dialog, Node& content) {
 }  // namespace
 
 void BuildTurnTableDialog(Node& root) {
-  Node& content = kit::DialogSheet(root, kit::kDim.WithAlpha(0.86f));
+  Node& content = kit::DialogSheet(root);
+  kit::Picture(content, "gloom").Size(1500, 2500);
   auto& dialog = root.Add<TurnTableDialog>();
   dialog.doAnimation = true;
   AddWheel(dialog, content);

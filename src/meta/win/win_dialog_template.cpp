@@ -110,6 +110,7 @@ void BuildWinDialog(Node& root) {
   auto& dialog = root.Add<WinDialog>();
   dialog.cancelByBack = false;
   dialog.doAnimation = true;
+  kit::Picture(card, "gloom").Anchor(kTop).Size(1900, 760).At(0, 60).node().setSiblingIndex(0);
   // The choices first: the gift flies over its slot.
   AddChoices(dialog, card);
   AddProgress(dialog, card);

@@ -55,7 +55,7 @@ void BuildBook(Node& root) {
   auto& book = root.Add<BookItem>();
   book.type = MapItemType::Book;
   book.lightEffect = root.Child("Light");
-  kit::Shade(*book.lightEffect, kit::kNight.WithAlpha(0.93f)).Size(3000);  // Over what is left of the course.
+  kit::Shade(*book.lightEffect, kit::kNight).Size(3000);  // Over what is left of the course.
   kit::Rays(*book.lightEffect, 2000);
   kit::Twinkles(*book.lightEffect, 900, 1300);
   kit::Picture(root, "snake_book");
