@@ -62,6 +62,7 @@ std::string Reversed(std::string_view text) {
 std::string Recode(std::string text, const std::string& from, const std::string& to) {
   if (from == to) return text;
   const iconv_t converter = iconv_open(to.c_str(), from.c_str());
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): this is how iconv_open reports a failure.
   if (converter == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("cannot convert " + from + " to " + to);
   constexpr size_t kWidestCharacter = 4;
   std::string recoded((text.size() + 1) * kWidestCharacter, 0);

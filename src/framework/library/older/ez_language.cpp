@@ -33,7 +33,7 @@ std::string Code() {
 }  // namespace
 
 std::string LocalLanguage() {
-  const std::string code = Code();
+  std::string code = Code();
   engine::Console::Info("EzLanguage local language:{}", code);
   return code;
 }

@@ -68,7 +68,7 @@ void BlindTransition::Init() {
 }
 
 Tween BlindTransition::TurnInOrder(const std::vector<Ref<Node>>& strips, float fromDegrees, float toDegrees) {
-  const Tween sequence = Sequence(*this);
+  Tween sequence = Sequence(*this);
   for (size_t i = 0; i < strips.size(); ++i) {
     strips[i]->setLocalRotation({0, fromDegrees, 0});
     sequence.Insert(i * kStaggerSeconds, Animate(*this, strips[i]).Rotate({0, toDegrees, 0}, kTurnSeconds));

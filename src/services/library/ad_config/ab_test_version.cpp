@@ -71,7 +71,7 @@ std::string ParseFromJObject(const nlohmann::json& data) {
     StoreUnlessEmpty(kUpdateTimeKey, JsonUtils::getString(&data, "update_date"));
     return {};
   }
-  const std::string chosen = Choose(*candidates);
+  std::string chosen = Choose(*candidates);
   StoreUnlessEmpty(kNameKey, chosen);
   setCurrentUseABVersion(VersionOf(data));
   return chosen;
