@@ -22,9 +22,21 @@ constexpr int kMostRateRefusals = 3;
 // A stored value may be anything, and a sum must not wrap around.
 int Sum(int a, int b) { return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, 0, INT_MAX)); }
 
+// The game adds to these without looking, so a damaged one is brought back to where it has room.
+void BoundTallies() {
+  constexpr int kHighestTally = INT_MAX / 2;
+  for (const auto key : {PlayerData::PLAYER_SCORE, PlayerData::LEVEL_DIAMONDS_USE, PlayerData::LEVEL_HINTS_USE,
+                         PlayerData::RATE_CLOSE_COUNT, PlayerData::INTERSTITIAL_AD_COUNT,
+                         PlayerData::REWARD_VIDEO_COUNT, PlayerData::REWARD_DAY_COUNT}) {
+    const int stored = Prefs::GetInt(key), bounded = std::clamp(stored, 0, kHighestTally);
+    if (bounded != stored) Prefs::SetInt(key, bounded);
+  }
+}
+
 }  // namespace
 
 void PlayerData::WhenCreated() {
+  BoundTallies();
   GameManager::gameMusic->setMute(!isMusicOn());
   GameManager::gameSound->setMute(!isSoundOn());
   ApplyAdDayRules();
