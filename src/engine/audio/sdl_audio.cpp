@@ -88,7 +88,10 @@ class SdlAudio final : public AudioBackend {
   Mix_Chunk* Decoded(const AudioClipPtr& clip) {
     const auto [entry, isNew] = decoded_.try_emplace(clip);
     if (isNew) {
-      entry->second = Mix_LoadWAV_RW(Reader(*clip), SDL_TRUE);
+      // Closed here, because the mixer forgets to when it does not recognise the data.
+      SDL_RWops* reader = Reader(*clip);
+      entry->second = Mix_LoadWAV_RW(reader, SDL_FALSE);
+      if (reader) SDL_RWclose(reader);
       if (!entry->second) ReportUnplayable(*clip);
     }
     return entry->second;

@@ -65,7 +65,8 @@ std::vector<T> Copy(const std::vector<T>* self) {
 // A range that does not fit gives the whole array.
 template <class T>
 std::vector<T> SubArray(const std::vector<T>* self, int sourceIndex, int length) {
-  if (!self || sourceIndex < 0 || sourceIndex >= std::ssize(*self) || length < 0 || length > std::ssize(*self) - sourceIndex) {
+  if (!self || sourceIndex < 0 || sourceIndex >= std::ssize(*self) || length < 0 ||
+      length > std::ssize(*self) - sourceIndex) {
     Log::W(kLogTag, "SubArray Error");
     return Copy(self);
   }

@@ -20,7 +20,8 @@ std::string GetLogTag(const Source& obj, std::string_view format) {
     return StringExtension::Format(format, "null");
   } else if constexpr (std::is_same_v<Source, std::type_info>) {
     return StringExtension::Format(format, TypeExtension::ReadableName(obj));
-  } else if constexpr (std::is_arithmetic_v<Source> || std::is_enum_v<Source> || std::is_convertible_v<const Source&, std::string_view>) {
+  } else if constexpr (std::is_arithmetic_v<Source> || std::is_enum_v<Source> ||
+                       std::is_convertible_v<const Source&, std::string_view>) {
     return StringExtension::Format(format, obj);
   } else if constexpr (requires { *obj; }) {
     return [&](const auto& pointer) { return pointer ? GetLogTag(*pointer, format) : GetLogTag(nullptr, format); }(obj);

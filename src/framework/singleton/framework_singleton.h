@@ -18,7 +18,9 @@ class ISingleton : public virtual IDisposable {
 };
 
 // The name of the node that is made for a singleton of this type.
-inline std::string SingletonNodeName(const std::type_info& type) { return TypeExtension::ReadableName(type) + "_Singleton"; }
+inline std::string SingletonNodeName(const std::type_info& type) {
+  return TypeExtension::ReadableName(type) + "_Singleton";
+}
 
 // A component that survives scene switches and tolerates no duplicate. A T may name its node with a `kNodeName`.
 template <class T, class Base = Component>
