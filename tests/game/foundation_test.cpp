@@ -52,10 +52,10 @@ TEST_F(Start, ADamagedLevelFileLeadsHomeWithOneError) {
   driver.reset();
 }
 
-TEST_F(Start, CoinsThatWereInFlightAreCreditedOnce) {
-  LaunchAt({.coins = 100, .prefs = {{"PENDING_COINS", 40}}});
+TEST_F(Start, CoinsThatWereInFlightOrOwedAreCreditedOnce) {
+  LaunchAt({.coins = 100, .prefs = {{"PENDING_COINS", 40}, {"OWED_COINS", 30}}});
   Relaunch();
-  EXPECT_EQ(Coins(), 140);
+  EXPECT_EQ(Coins(), 170);
 }
 
 TEST_F(Start, ANewDayResetsTheAdCountAndTheFourthReportsAnActiveUser) {

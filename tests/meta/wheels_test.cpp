@@ -87,6 +87,17 @@ TEST_F(Wheel, TheBackKeyNeitherLosesNorDoublesAPrize) {
   EXPECT_EQ(Coins(), 390);
 }
 
+TEST_F(Wheel, APrizeWonIsPaidOnceEvenIfTheGameQuitsFirst) {
+  StopOn(Coin100);
+  Tap("CloseButton");
+  WaitForCoinsToLand();
+  EXPECT_EQ(Coins(), 350);
+
+  StopOn(Coin40);
+  Relaunch();
+  EXPECT_EQ(Coins(), 390);
+}
+
 TEST_F(Wheel, HintsAreGivenAfterItHasClosedButNotForAFailedVideo) {
   StopOn(Hint);
   Tap("Claim");

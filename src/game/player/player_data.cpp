@@ -48,9 +48,11 @@ void PlayerData::WhenCreated() {
   if (lastLoginNetTime() == EzDate::GetDefaultDateTime()) UpdateLastLoginNetTime();
   if (Prefs::GetString(APP_VERSION) != appVersion()) setAppVersion(appVersion());
 
-  // The last run ended with coins in flight.
-  if (pendingCoins() > 0) setCoin(Sum(coin(), pendingCoins()));
+  // The last run ended with coins in flight, or with a reward on offer that it had already awarded.
+  const int unpaid = Sum(pendingCoins(), owedCoins());
+  if (unpaid > 0) setCoin(Sum(coin(), unpaid));
   Prefs::Delete(PENDING_COINS);
+  ForgetOwedCoins();
 }
 
 void PlayerData::ApplyAdDayRules() {
@@ -94,6 +96,10 @@ bool PlayerData::CostCoins(int value, std::string_view /*from*/) {
 }
 
 void PlayerData::AddPendingCoins(int value) { Prefs::SetInt(PENDING_COINS, Sum(pendingCoins(), value)); }
+
+void PlayerData::OweCoins(int value) {
+  if (value > 0) Prefs::SetInt(OWED_COINS, Sum(owedCoins(), value));
+}
 
 void PlayerData::LandPendingCoins(int value, std::string_view from) {
   const int landed = std::min(value, pendingCoins());

@@ -18,6 +18,7 @@ class PlayerData : public Component {
   static constexpr std::string_view APP_VERSION = "APP_VERSION";
   static constexpr std::string_view PLAYER_COIN = "COINS";
   static constexpr std::string_view PENDING_COINS = "PENDING_COINS";
+  static constexpr std::string_view OWED_COINS = "OWED_COINS";
   static constexpr std::string_view LEVEL_BOX_PROGRESS = "LEVEL_BOX_PROGRESS";
   static constexpr std::string_view DAILY_LEVEL_BOX_PROGRESS = "DAILY_LEVEL_BOX_PROGRESS";
   static constexpr std::string_view ALL_EVALUATE_LEVEL = "ALL_EVALUATE_LEVEL";
@@ -82,6 +83,11 @@ class PlayerData : public Component {
   void AddPendingCoins(int value);
   // Moves them to the balance, as GainCoins does; never more than are pending.
   void LandPendingCoins(int value, std::string_view from);
+  // Coins that a showing dialog has already awarded and that no payment has taken up yet, such as a chapter's gift
+  // after the frontier has moved on. The next launch credits them; the first payment that starts forgets them.
+  int owedCoins() const { return GetCount(OWED_COINS); }
+  void OweCoins(int value);
+  void ForgetOwedCoins() { Prefs::Delete(OWED_COINS); }
 
   // Progress.
   int unlockSectionIndex() const { return GetCount(UNLOCK_SECTION_INDEX); }

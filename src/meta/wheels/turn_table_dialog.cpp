@@ -190,6 +190,7 @@ void TurnTableDialog::PurchaseFailed(const Product& product, PurchaseFailureReas
 
 void TurnTableDialog::LotteryCoin() {
   const GameTurnTable::CoinPrize prize = GameTurnTable::PrizeOf(lotteryType_);
+  GameManager::playerData->OweCoins(prize.coins);
   ShowInPlaceOfWheel(*rewardPanel);
   textCoinCount->setText(fmt::format("+{}", prize.coins));
   for (const auto& button : {rewardVideoButton, rewardTapButton, rewardExitButton}) button->setInteractable(true);

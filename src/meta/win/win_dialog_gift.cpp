@@ -23,6 +23,8 @@ void Log(const std::string& action, const std::string& chapter) {
 
 void WinDialog::OfferGift() {
   Log("show_page_chapter_pass", chapterIndex_);
+  // The frontier has already moved on, so a quit from here on must not take the gift with it.
+  GameManager::playerData->OweCoins(kGiftCoins);
   giftEmptyObject->setActive(true);
   tapButton->node().setActive(true);
   tapButton->onClick.Subscribe(*this, [this] {

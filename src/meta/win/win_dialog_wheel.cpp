@@ -92,6 +92,7 @@ void WinDialog::OnTurntableFinish(WinTurnTable::LotteryType lotteryType) {
                              : WinTurnTable::CoinsOf(lotteryType);
   Log("show_fortune_wheel_stop", "diamonds_" + (isRandom ? "random" : std::to_string(coins)));
   ShowResult(coins);
+  GameManager::playerData->OweCoins(coins);
   resultContinueButton_A->node().setActive(true);
   const Action tapped = [] { LogNext(GameManager::playerData->LevelClearedIndex()); };
   GameButtonUtil::AddGainCoinListener(resultContinueButton_A, coins, kSource, rectTransRubby, tapped,

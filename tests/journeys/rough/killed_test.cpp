@@ -22,7 +22,7 @@ struct Standing {
 
   int chapter = 0;
   int level = 0;
-  int coins = 0;  // Those in flight too.
+  int coins = 0;  // Those in flight and those owed too.
 };
 
 std::ostream& operator<<(std::ostream& out, const Standing& standing) {
@@ -31,7 +31,7 @@ std::ostream& operator<<(std::ostream& out, const Standing& standing) {
 
 Standing StandingNow() {
   const PlayerData& player = *GameManager::playerData;
-  return {player.unlockSectionIndex(), player.unlockLevelIndex(), player.coin() + player.pendingCoins()};
+  return {player.unlockSectionIndex(), player.unlockLevelIndex(), player.coin() + player.pendingCoins() + player.owedCoins()};
 }
 
 // What a launch showed. A frame is saved after it is drawn, so a kill may cost the last one, but no more.
@@ -207,9 +207,9 @@ TEST_F(KilledOnAnErrand, AChapterIsPassedOnceAndItsGiftNeverPaidTwice) {
     phone.Launch(FillTheGrid);
     phone.Launch(collect, FrameAround(undisturbed));
     ASSERT_EQ(phone.kills, 1);
-    // A gift that was on offer but not yet taken goes with the dialog.
+    // A gift that was on offer but not yet taken is owed, and the launch after the kill pays the plain amount.
     const Standing after = phone.Launch(collect).last;
-    EXPECT_TRUE(after == undisturbed.last || after == (Standing{4, 0, coins})) << after;
+    EXPECT_TRUE(after == undisturbed.last || after == (Standing{4, 0, coins + kDoubledGift / 2})) << after;
   }
 }
 
