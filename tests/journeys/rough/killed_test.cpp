@@ -31,7 +31,8 @@ std::ostream& operator<<(std::ostream& out, const Standing& standing) {
 
 Standing StandingNow() {
   const PlayerData& player = *GameManager::playerData;
-  return {player.unlockSectionIndex(), player.unlockLevelIndex(), player.coin() + player.pendingCoins() + player.owedCoins()};
+  return {player.unlockSectionIndex(), player.unlockLevelIndex(),
+          player.coin() + player.pendingCoins() + player.owedCoins()};
 }
 
 // What a launch showed. A frame is saved after it is drawn, so a kill may cost the last one, but no more.
