@@ -3,6 +3,8 @@
 
 #include "allocation_counter.h"
 #include "engine/app/application.h"
+#include "engine/core/screen.h"
+#include "engine/render/gl/texture_cache.h"
 #include "engine/render/pixel_strips.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/template.h"
@@ -96,14 +98,18 @@ void Capture(benchmark::State& state) {
 }
 BENCHMARK(Capture)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Reading and unpacking the page that a sprite is on, as its first drawing does.
+// Reading and unpacking the page that a sprite is on, as its first drawing does, in a window of the argument's height.
 void LoadPage(benchmark::State& state, const char* name) {
   const Sprite sprite = Sprite::Find(name);
-  for (auto _ : state)
-    ForEachStrip(*sprite.texture(), [](const PixelStrip& strip) { benchmark::DoNotOptimize(strip.pixels); });
+  const float pixelsPerUnit = static_cast<float>(state.range(0)) / Screen::kReferenceSize.y;
+  const int firstLevel = gl::FinestLevelShown(sprite.texture()->shape(), pixelsPerUnit, false);
+  for (auto _ : state) {
+    ForEachStrip(*sprite.texture(), firstLevel,
+                 [](const PixelStrip& strip) { benchmark::DoNotOptimize(strip.pixels); });
+  }
 }
-BENCHMARK_CAPTURE(LoadPage, backdrop, "backdrop_dawn")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LoadPage, atlas, "card")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadPage, backdrop, "backdrop_dawn")->Arg(1920)->Arg(972)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadPage, atlas, "card")->Arg(1920)->Arg(972)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

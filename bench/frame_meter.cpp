@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "driver/frame_hooks.h"
+#include "engine/render/gl/texture_cache.h"
 #include "engine/render/pixel_strips.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
@@ -48,7 +49,9 @@ void FrameMeter::UnpackIfNew(const engine::Texture& texture) {
   if (std::ranges::any_of(unpacked_, [&](const auto& known) { return known.lock().get() == &texture; })) return;
   std::erase_if(unpacked_, [](const auto& known) { return known.expired(); });
   unpacked_.push_back(texture.weak_from_this());
-  engine::ForEachStrip(texture, [](const engine::PixelStrip& strip) { benchmark::DoNotOptimize(strip.pixels); });
+  const int firstLevel = engine::gl::FinestLevelShown(texture.shape(), kUsualPixelsPerUnit, false);
+  engine::ForEachStrip(texture, firstLevel,
+                       [](const engine::PixelStrip& strip) { benchmark::DoNotOptimize(strip.pixels); });
 }
 
 }  // namespace bench

@@ -10,6 +10,9 @@
 
 namespace bench {
 
+// A window 972 pixels high, which is what the game opens on a display of 1080 lines.
+inline constexpr float kUsualPixelsPerUnit = 972.f / 1920;
+
 struct FrameSample {
   std::string scene;
   double cpuMs = 0;  // Of the main thread alone, so that other work on the machine counts as little as possible.
@@ -18,7 +21,8 @@ struct FrameSample {
 };
 
 // Measures every frame that the next Driver runs, up to the OpenGL calls. That includes gathering the quads, unpacking
-// each texture when it is first drawn, and saving the preferences. It must outlive that Driver.
+// each texture when it is first drawn (the levels that a usual window and a software renderer take), and saving the
+// preferences. It must outlive that Driver.
 class FrameMeter {
  public:
   FrameMeter();

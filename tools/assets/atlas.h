@@ -9,6 +9,8 @@ namespace assets {
 
 // An atlas page holds smaller copies of itself, which keep sprites smooth in a small window.
 inline constexpr int kAtlasLevels = 4;
+// A backdrop fills the screen, so it is never shown smaller than half its size in a window of half the screen's.
+inline constexpr int kBackdropLevels = 2;
 
 struct Picture {
   Drawing drawing;

@@ -38,7 +38,7 @@ void BuildSheet(bool isBackdrop, const std::string& listingFile, const std::stri
   }
   const std::vector<Page> pages =
       isBackdrop ? std::vector{Page{pictures[0].raster, {{&pictures[0], 0, 0}}}} : PackAtlas(pictures);
-  const int levels = isBackdrop ? 1 : kAtlasLevels;
+  const int levels = isBackdrop ? kBackdropLevels : kAtlasLevels;
 
   Json listing = Json::array();
   for (const Page& page : pages) {

@@ -50,16 +50,15 @@ Raster Raster::Halved() const {
 }
 
 void WritePage(const std::string& file, Raster raster, int levels) {
-  std::vector<Raster::Pixel> all = raster.pixels;
-  for (int level = 1; level < levels; ++level) {
-    raster = raster.Halved();
-    all.insert(all.end(), raster.pixels.begin(), raster.pixels.end());
+  std::string packed;
+  for (int level = 0; level < levels; ++level, raster = raster.Halved()) {
+    const std::size_t byteCount = raster.pixels.size() * sizeof(Raster::Pixel);
+    std::string frame(ZSTD_compressBound(byteCount), '\0');
+    const std::size_t size =
+        ZSTD_compress(frame.data(), frame.size(), raster.pixels.data(), byteCount, kCompressionLevel);
+    if (ZSTD_isError(size)) throw std::runtime_error(file + ": " + ZSTD_getErrorName(size));
+    packed.append(frame, 0, size);
   }
-  const std::size_t byteCount = all.size() * sizeof(Raster::Pixel);
-  std::string packed(ZSTD_compressBound(byteCount), '\0');
-  const std::size_t size = ZSTD_compress(packed.data(), packed.size(), all.data(), byteCount, kCompressionLevel);
-  if (ZSTD_isError(size)) throw std::runtime_error(file + ": " + ZSTD_getErrorName(size));
-  packed.resize(size);
   WriteFile(file, packed);
 }
 

@@ -25,8 +25,9 @@ struct Raster {
   std::vector<Pixel> pixels;
 };
 
-// Writes the raster, followed by ever smaller levels of it, as one Zstandard frame. That unpacks several times faster
-// than a PNG or JPEG file, and straight into the form that is drawn.
+// Writes the raster, followed by ever smaller levels of it, as one Zstandard frame a level. That unpacks several times
+// faster than a PNG or JPEG file, and straight into the form that is drawn; and a small window, which needs no finer
+// level than the second, skips the first frame without unpacking it.
 void WritePage(const std::string& file, Raster raster, int levels);
 
 void WriteFile(const std::string& file, const std::string& bytes);

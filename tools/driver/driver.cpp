@@ -169,9 +169,9 @@ void Driver::SetNetwork(bool reachable) {
 
 void Driver::SetAds(host::AdSupply supply) { host::SetAdSupply(supply); }
 
-void Driver::Shot(const std::string& pngFile) {
+void Driver::Shot(const std::string& pngFile, float scale) {
   std::ofstream out(pngFile, std::ios::binary);
-  if (!(out << Renderer::CaptureScreen().EncodePng() << std::flush))
+  if (!(out << Renderer::CaptureScreen(scale).EncodePng() << std::flush))
     throw std::runtime_error("cannot write " + pngFile);
 }
 

@@ -54,7 +54,8 @@ class Driver {
   void SetNetwork(bool reachable);
   void SetAds(host::AdSupply supply);
 
-  void Shot(const std::string& pngFile);
+  // At a `scale` below 1 the screen is drawn as a window of that size shows it.
+  void Shot(const std::string& pngFile, float scale = 1);
   bool HasQuit() const;
   // The showing dialogs, oldest first, and the host's overlays.
   std::vector<std::string> Dialogs() const;

@@ -16,8 +16,8 @@ struct PixelStrip {
   const std::uint8_t* pixels = nullptr;
 };
 
-// Hands over all of a texture's pixels, or as many as can be loaded. A page of sprites is unpacked a few rows at a
-// time, so that no second copy of it is ever in memory.
-void ForEachStrip(const Texture& texture, const std::function<void(const PixelStrip&)>& use);
+// Hands over a texture's pixels from `firstLevel` on, or as many as can be loaded. A page of sprites is unpacked a few
+// rows at a time, so that no second copy of it is ever in memory, and the levels before `firstLevel` are not unpacked.
+void ForEachStrip(const Texture& texture, int firstLevel, const std::function<void(const PixelStrip&)>& use);
 
 }  // namespace engine

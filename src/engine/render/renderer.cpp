@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <cmath>
+
 #include "engine/core/console.h"
 #include "engine/core/screen.h"
 #include "engine/core/static.h"
@@ -54,9 +56,10 @@ const DrawList& Collect() {
 
 void Draw(const Rect& viewport) { CurrentBackend().Draw(Collect(), viewport); }
 
-Bitmap CaptureScreen() {
-  const Vec2 size = Screen::Size();
-  return CurrentBackend().Capture(Collect(), static_cast<int>(size.x), static_cast<int>(size.y));
+Bitmap CaptureScreen(float scale) {
+  const Vec2 size = Screen::Size() * scale;
+  return CurrentBackend().Capture(Collect(), static_cast<int>(std::lround(size.x)),
+                                  static_cast<int>(std::lround(size.y)));
 }
 
 void SetBackend(std::unique_ptr<RenderBackend> backend) { state->backend = std::move(backend); }

@@ -31,8 +31,9 @@ namespace Renderer {
 // Gathers the quads of every live graphic. The list is valid until the next call.
 const DrawList& Collect();
 void Draw(const Rect& viewport);
-// The screen as it stands, at its logical size. Throws std::runtime_error when there is no means of drawing.
-Bitmap CaptureScreen();
+// The screen as it stands, at its logical size times `scale`, as a window of that size shows it. Throws
+// std::runtime_error when there is no means of drawing.
+Bitmap CaptureScreen(float scale = 1);
 
 // Holds until shutdown. While there is none, the first drawing makes an OpenGL one that needs no display.
 void SetBackend(std::unique_ptr<RenderBackend> backend);

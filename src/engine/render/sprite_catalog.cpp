@@ -5,6 +5,7 @@
 #include <zstd.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "engine/core/console.h"
@@ -54,6 +55,13 @@ void ReadFields(const JsonReader& json, PageRecord& page) {
   json.Read("backdrop", page.backdrop);
   json.Read("sprites", page.sprites);
   page.shape.format = page.backdrop ? PixelFormat::OpaqueColor : PixelFormat::Color;
+  page.shape.texelsPerUnit = page.sprites.empty() ? 0 : std::numeric_limits<float>::max();
+  for (const SpriteRecord& sprite : page.sprites) {
+    for (int axis : {0, 1}) {
+      const float texels = sprite.size[axis] > 0 ? sprite.pixels[2 + axis] / sprite.size[axis] : 0;
+      page.shape.texelsPerUnit = std::min(page.shape.texelsPerUnit, texels);
+    }
+  }
 }
 
 // Unpacks a page's file piece by piece.
@@ -63,31 +71,46 @@ class PageReader {
   PageReader(const PageReader&) = delete;
   ~PageReader() { ZSTD_freeDStream(stream_); }
 
+  // Passes over the next `levels` levels without unpacking them, as each is a frame of its own.
+  bool Skip(int levels) {
+    for (; levels > 0; --levels) {
+      const std::size_t size = ZSTD_findFrameCompressedSize(packed_.data() + input_.pos, packed_.size() - input_.pos);
+      if (ZSTD_isError(size)) return Fail();
+      input_.pos += size;
+    }
+    return true;
+  }
+
   // Fills `bytes` with what comes next; false, with an error line, when it cannot.
   bool Read(std::span<std::uint8_t> bytes) {
     ZSTD_outBuffer output{bytes.data(), bytes.size(), 0};
     while (output.pos < output.size) {
       const std::size_t before = input_.pos + output.pos;
       if (ZSTD_isError(ZSTD_decompressStream(stream_, &output, &input_)) || input_.pos + output.pos == before) {
-        Console::Error("The package's {} is missing or damaged", file_);
-        return false;
+        return Fail();
       }
     }
     return true;
   }
 
  private:
+  bool Fail() const {
+    Console::Error("The package's {} is missing or damaged", file_);
+    return false;
+  }
+
   std::string file_;
   std::string packed_;
   ZSTD_inBuffer input_{packed_.data(), packed_.size(), 0};
   ZSTD_DStream* stream_ = ZSTD_createDStream();
 };
 
-void UnpackInStrips(const PageRecord& page, const std::function<void(const PixelStrip&)>& use) {
+void UnpackInStrips(const PageRecord& page, int firstLevel, const std::function<void(const PixelStrip&)>& use) {
   const int depth = BytesPerPixel(page.shape.format);
   PageReader reader(page.file);
+  if (!reader.Skip(firstLevel)) return;
   std::vector<std::uint8_t> bytes;
-  for (int level = 0; level < page.shape.levels; ++level) {
+  for (int level = firstLevel; level < page.shape.levels; ++level) {
     const int width = page.shape.width >> level, height = page.shape.height >> level;
     for (int top = 0; top < height; top += kStripRows) {
       const int rows = std::min(kStripRows, height - top);
@@ -157,15 +180,15 @@ Sprite Sprite::Find(std::string_view name) {
   return Sprite(std::move(data));
 }
 
-void ForEachStrip(const Texture& texture, const std::function<void(const PixelStrip&)>& use) {
+void ForEachStrip(const Texture& texture, int firstLevel, const std::function<void(const PixelStrip&)>& use) {
   for (const PageRecord& page : catalog->pages) {
-    if (page.texture.lock().get() == &texture) return UnpackInStrips(page, use);
+    if (page.texture.lock().get() == &texture) return UnpackInStrips(page, firstLevel, use);
   }
   const Texture::Shape& shape = texture.shape();
   texture.WithPixels([&](const std::uint8_t* pixels) {
     for (int level = 0; level < shape.levels; ++level) {
       const int width = shape.width >> level, height = shape.height >> level;
-      use({level, 0, width, height, pixels});
+      if (level >= firstLevel) use({level, 0, width, height, pixels});
       pixels += static_cast<std::size_t>(width) * height * BytesPerPixel(shape.format);
     }
   });

@@ -30,6 +30,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
     int height = 0;
     PixelFormat format = PixelFormat::Color;
     int levels = 1;  // Each further level is half as wide and high, and follows the one before it.
+    // Texels of the first level to a canvas unit, the fewest of anything drawn from it at its own size. It tells a
+    // back end which levels a small window never shows; 0 keeps them all.
+    float texelsPerUnit = 0;
 
     std::size_t ByteCount() const;
   };

@@ -1,4 +1,5 @@
 #include "engine/app/window.h"
+#include "engine/render/gl/texture_cache.h"
 #include "engine/render/pixel_strips.h"
 #include "engine/render/sprite_catalog.h"
 #include "engine/ui/image.h"
@@ -33,18 +34,47 @@ TEST_F(Sprites, ABackdropIsFreedWithItsLastHandle) {
   EXPECT_TRUE(texture.expired());
 }
 
-TEST_F(Sprites, TheStripsOfAPageMakeUpAllItsLevels) {
+TEST_F(Sprites, TheStripsOfAPageMakeUpItsLevelsFromTheFirstAskedFor) {
   const Sprite sprite = Sprite::Find("logo");
   const Texture& page = *sprite.texture();
-  std::vector<std::uint8_t> whole, joined;
-  page.WithPixels([&](const std::uint8_t* pixels) { whole.assign(pixels, pixels + page.shape().ByteCount()); });
-  std::vector<int> rows(page.shape().levels);
-  ForEachStrip(page, [&](const PixelStrip& strip) {
-    EXPECT_EQ(strip.top, std::exchange(rows[strip.level], strip.top + strip.height));
-    joined.insert(joined.end(), strip.pixels, strip.pixels + strip.width * strip.height * 4);
-  });
-  EXPECT_EQ(rows.back(), page.shape().height >> (page.shape().levels - 1));
-  EXPECT_TRUE(joined == whole);
+  const Texture::Shape& shape = page.shape();
+  std::vector<std::uint8_t> whole;
+  page.WithPixels([&](const std::uint8_t* pixels) { whole.assign(pixels, pixels + shape.ByteCount()); });
+  for (int firstLevel : {0, 1}) {
+    std::vector<std::uint8_t> joined;
+    std::vector<int> rows(shape.levels);
+    ForEachStrip(page, firstLevel, [&](const PixelStrip& strip) {
+      EXPECT_GE(strip.level, firstLevel);
+      EXPECT_EQ(strip.top, std::exchange(rows[strip.level], strip.top + strip.height));
+      joined.insert(joined.end(), strip.pixels, strip.pixels + strip.width * strip.height * 4);
+    });
+    EXPECT_EQ(rows.back(), shape.height >> (shape.levels - 1));
+    const std::size_t skipped = firstLevel ? std::size_t{4} * shape.width * shape.height : 0;
+    EXPECT_TRUE(std::equal(joined.begin(), joined.end(), whole.begin() + skipped, whole.end()));
+  }
+}
+
+TEST_F(Sprites, AWindowLeavesOutTheLevelsThatItNeverShows) {
+  const Texture::Shape atlas = Sprite::Find("card").texture()->shape();
+  const Texture::Shape backdrop = Sprite::Find("backdrop_dawn").texture()->shape();
+  const Texture::Shape soft = Sprite::Find("glow").texture()->shape();
+  EXPECT_EQ(atlas.texelsPerUnit, 1);
+  EXPECT_EQ(backdrop.levels, 2);
+  struct Case {
+    Texture::Shape shape;
+    float pixelsPerUnit;
+    bool blendLevels;
+    int finest;
+  };
+  const Case cases[] = {
+      {atlas, 1, false, 0},           {atlas, 972.f / 1920, false, 1}, {atlas, 972.f / 1920, true, 0},
+      {atlas, 0.25f, false, 2},       {atlas, 0.01f, false, 3},        {backdrop, 972.f / 1920, false, 1},
+      {soft, 972.f / 1920, false, 0}, {{64, 64}, 0.1f, false, 0},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(gl::FinestLevelShown(each.shape, each.pixelsPerUnit, each.blendLevels), each.finest)
+        << each.shape.width << " at " << each.pixelsPerUnit;
+  }
 }
 
 TEST(Bitmaps, SurviveBothEncodingsTheRightWayUp) {

@@ -30,7 +30,8 @@ void main() {
 })";
 
 static_assert(DrawList::kSlots == 4, "AnyTexel chooses among four");
-constexpr char kFragmentLibrary[] = R"(#version 300 es
+// Build puts the version and LEVEL_BIAS first.
+constexpr char kFragmentLibrary[] = R"(
 precision highp float;
 uniform sampler2D slots[4];
 in vec2 uv;
@@ -39,8 +40,7 @@ flat in vec3 straightColor;
 flat in vec3 look;
 out vec4 result;
 
-// Leans to the larger of two levels, which keeps sprites crisp.
-#define TEXEL(slot) texture(slots[slot], uv, -0.45)
+#define TEXEL(slot) texture(slots[slot], uv, LEVEL_BIAS)
 
 vec4 AnyTexel() {
   if (look.x < 0.5) return TEXEL(0);
@@ -82,7 +82,9 @@ void Attach(GLuint program, GLenum stage, const char* source) {
 GLuint Build(const std::string& result) {
   const GLuint program = glCreateProgram();
   Attach(program, GL_VERTEX_SHADER, kVertexShader);
-  Attach(program, GL_FRAGMENT_SHADER, (kFragmentLibrary + ("void main() { result = " + result + "; }")).c_str());
+  const std::string fragment = "#version 300 es\n#define LEVEL_BIAS " + std::to_string(kLevelBias) + kFragmentLibrary +
+                               "void main() { result = " + result + "; }";
+  Attach(program, GL_FRAGMENT_SHADER, fragment.c_str());
   glLinkProgram(program);
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);

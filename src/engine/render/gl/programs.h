@@ -6,6 +6,10 @@
 
 namespace engine::gl {
 
+// Added to the level of detail of every picture, so that sampling leans to the larger of two levels, which keeps
+// sprites crisp.
+inline constexpr float kLevelBias = -0.45f;
+
 enum class Program {
   Any,  // Draws a whole batch. The next three each draw one kind of quad, from texture unit 0.
   Plain,
