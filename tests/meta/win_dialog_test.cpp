@@ -94,5 +94,22 @@ TEST_F(LevelComplete, TheLastChapterPaysAfterASkippedVideoAndLeadsToTheList) {
   EXPECT_EQ(Coins(), 530);
 }
 
+TEST_F(LevelComplete, APrizeOrGiftOnOfferIsPaidOnceAfterAQuit) {
+  EnterLevel({.chapter = 1, .level = 1});
+  const int before = Coins();
+  Win();
+  Tap("Spin the Wheel");
+  WaitUntil([] { return ShowsText("Collect"); }, "the prize");
+  const int prize = std::stoi(Find<WinDialog>().resultCoinTest->text());
+  Relaunch();
+  EXPECT_EQ(Coins(), before + prize);
+
+  WinChapter(2);
+  Relaunch();
+  EXPECT_EQ(Coins(), 530);
+  Relaunch();
+  EXPECT_EQ(Coins(), 530);
+}
+
 }  // namespace
 }  // namespace Lexivo
