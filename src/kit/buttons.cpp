@@ -31,15 +31,21 @@ class ClickingToggle : public engine::Toggle {
   }
 };
 
-// A disabled pill turns grey: merely faded, it would be hard to read over scenery.
+// A disabled pill turns grey: merely faded, it would be hard to read over scenery. Its text's outline turns with it,
+// since a green or blue edge on grey looks like a fault.
 class GreyWhenDisabled : public engine::Component {
  public:
   void WhenCreated() override {
-    node().Get<Button>()->onLookChanged.Subscribe(
-        *this, [this](Button::Look look) { grey->setActive(look == Button::Look::Disabled); });
+    node().Get<Button>()->onLookChanged.Subscribe(*this, [this](Button::Look look) {
+      const bool disabled = look == Button::Look::Disabled;
+      grey->setActive(disabled);
+      if (text) text->outline.color = disabled ? greyOutline : outline;
+    });
   }
 
   engine::Ref<Node> grey;
+  engine::Ref<Label> text;
+  Color outline, greyOutline;
 };
 
 struct Paint {
@@ -142,7 +148,11 @@ Piece<Button> PillButton(Node& parent, Tone tone, std::string text, const Button
   Piece<Button> button = MakeButton(PillLook(parent, tone, std::move(text), style), style.sound);
   button->disabledOpacity = 0.9f;
   Node& pill = *button->face->Find("Pill");
-  button.node().Add<GreyWhenDisabled>().grey = Picture(pill, "button_grey").Stretch().Inactive();
+  auto& greying = button.node().Add<GreyWhenDisabled>();
+  greying.grey = Picture(pill, "button_grey").Stretch().Inactive();
+  greying.text = LabelOf(button.node());
+  greying.outline = greying.text->outline.color;
+  greying.greyOutline = kPaints[static_cast<int>(Tone::Grey)].outline;
   return button;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/screen.h"
 #include "level_test.h"
+#include "meta/wheels/turn_table_button.h"
 
 namespace Lexivo {
 namespace {
@@ -121,6 +122,19 @@ TEST_F(WheelPlay, UsingTheHintEndsItsTutorialAndLeavesTheButtonWorking) {
   EXPECT_FALSE(Showing("HintClickGuideDialog"));
   Tap("HintButton");
   EXPECT_EQ(Coins(), 260);
+}
+
+TEST_F(WheelPlay, TheCornerButtonsStandUnderTheSideButtonsOnEveryShapeOfScreen) {
+  for (const Vec2 size : {Vec2(1200, 1600), Vec2(1080, 1920), Vec2(900, 2100)}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    options.size = size;
+    Open({.level = 3});
+    // The places of the side buttons, which slide in and out of them.
+    const Node& left = *Grid().extraCenter;
+    const Node& right = *Grid().turnTableButton->node().parent();
+    EXPECT_NEAR(Driver::CenterOf(Wheel().bottomLeftObj->node()).x, Driver::CenterOf(left).x, 1);
+    EXPECT_NEAR(Driver::CenterOf(Wheel().bottomRightObj->node()).x, Driver::CenterOf(right).x, 1);
+  }
 }
 
 }  // namespace

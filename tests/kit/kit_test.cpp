@@ -81,4 +81,18 @@ TEST_F(Kit, TextAndPriceAreToldApart) {
   });
 }
 
+TEST_F(Kit, ADisabledPillTurnsGreyOutlineAndAll) {
+  Ref<Button> pill;
+  Build("Canvas", [&](Node& root) { pill = kit::MainButton(kit::Screen(root), "Send"); });
+  const Label& text = kit::LabelOf(pill->node());
+  const Color green = text.outline.color;
+
+  pill->setInteractable(false);
+  Frames();
+  EXPECT_EQ(text.outline.color, kit::kInk);
+  pill->setInteractable(true);
+  Frames();
+  EXPECT_EQ(text.outline.color, green);
+}
+
 }  // namespace

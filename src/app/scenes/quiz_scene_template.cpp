@@ -26,7 +26,8 @@ void BuildQuizScene(Node& scene) {
   kit::Icon(score, "star", 84).Anchor(kLeft).At(24, 2);
   quiz.scoreText = kit::Number(score, "0", {.size = 48, .color = kit::kBrightGold}).Stretch(70, 6, 24, 6);
   quiz.pausedButton = kit::RoundButton(screen, "pause").Named("PausedButton").Anchor(kTopRight).At(barY, barY);
-  quiz.progressBar = AddProgressBar(screen, 940).At(0, 722);
+  // Under the top bar on every screen, as the question's clock.
+  quiz.progressBar = AddProgressBar(screen, 940).Anchor(kTop).At(0, -238);
   quiz.progressBar->canReduce = true;
 }
 

@@ -12,12 +12,14 @@ namespace {
 constexpr int kGuideOrder = 1;
 constexpr Color kGuideDim = kit::kDim.WithAlpha(0.55f);
 
-// A note above one of the wheel's corner buttons, on the left for a `side` of -1 and on the right for 1.
-void AddCornerNote(Node& sheet, float side, const std::string& title, const std::string& text) {
-  Node& card = kit::Card(sheet, 490, 300).Anchor(kBottom).At(side * 265, 590);
+// A note above one of the wheel's corner buttons, on the left for a `side` of -1 and on the right for 1. The buttons
+// keep to the screen's sides, so the note follows them out on a wide screen.
+void AddCornerNote(Node& sheet, float screenWidth, float side, const std::string& title, const std::string& text) {
+  const float button = screenWidth / 2 - kit::kCornerInset;
+  Node& card = kit::Card(sheet, 490, 300).Anchor(kBottom).At(side * (button - 171), 590);
   kit::Heading(card, title, {.size = 60}).Size(400, 76).At(0, 72);
   kit::Body(card, text, {.size = 40}).Size(400, 130).At(0, -40);
-  AddHand(sheet).Anchor(kBottom).At(side * (540 - kit::kCornerInset), 236).Turned(180).Scaled(-side * 0.9f, 0.9f);
+  AddHand(sheet).Anchor(kBottom).At(side * button, 236).Turned(180).Scaled(-side * 0.9f, 0.9f);
 }
 
 }  // namespace
@@ -41,8 +43,8 @@ void BuildHintClickGuideDialog(Node& root) {
   dialog.cancelByClickBlank = true;
   Node& sheet = kit::DialogSheet(root);
   root.Get<Canvas>()->SetSorting("Dialog", kGuideOrder);
-  AddCornerNote(sheet, -1, "Shuffle", "See the letters in a new order. It is free.");
-  AddCornerNote(sheet, 1, "Hint", "Stuck? Spend coins to show a letter.");
+  AddCornerNote(sheet, root.size().x, -1, "Shuffle", "See the letters in a new order. It is free.");
+  AddCornerNote(sheet, root.size().x, 1, "Hint", "Stuck? Spend coins to show a letter.");
   kit::MainButton(sheet, "Got It", {.width = 440}).Anchor(kBottom).At(0, 900)->onClick.Subscribe(dialog, [&dialog] {
     dialog.Close();
   });

@@ -16,9 +16,16 @@ void BuildSelectedLetter(Node& root) {
   root.Size(62, kStripHeight).Add<SelectedLetter>().letter = letter;
 }
 
-// The corner buttons hang from the wheel's lower edge, so they rise with it above a banner.
-Button& PlaceInCorner(Button& button, float side) {
-  button.node().Anchor(kBottom).At(side * (540 - kit::kCornerInset), 36).Add<Canvas>("Default", 1);
+// Half the width of the screen that the wheel stands on: the standard one's when it stands on none.
+float HalfScreenWidth(const Node& wheel) {
+  const auto* screen = wheel.GetInParents<ScreenCanvas>();
+  return screen ? screen->node().size().x / 2 : 540;
+}
+
+// The corner buttons hang from the wheel's lower edge, so they rise with it above a banner. Across they keep to the
+// screen's sides, under the buttons there, however wide the screen is.
+Button& PlaceInCorner(Button& button, float side, float halfScreenWidth) {
+  button.node().Anchor(kBottom).At(side * (halfScreenWidth - kit::kCornerInset), 36).Add<Canvas>("Default", 1);
   button.disabledOpacity = 0.8f;
   return button;
 }
@@ -81,11 +88,12 @@ HintButton& FurnishWheel(LetterWheel& wheel) {
   wheel.selectedPanel = AddSelectedPanel(root).At(0, 446);
   wheel.letterBlockPrefab = LetterBlockTemplate();
 
-  wheel.bottomLeftObj =
-      PlaceInCorner(kit::RoundButton(root, "shuffle", {.sound = kit::Sound::Silent}).Named("ShuffleButton"), -1);
+  const float halfWidth = HalfScreenWidth(root);
+  wheel.bottomLeftObj = PlaceInCorner(
+      kit::RoundButton(root, "shuffle", {.sound = kit::Sound::Silent}).Named("ShuffleButton"), -1, halfWidth);
   wheel.bottomLeftObj->onClick.Subscribe(wheel, [&wheel] { wheel.Shuffle(); });
   HintButton& hint = AddHintButton(root);
-  wheel.bottomRightObj = PlaceInCorner(*hint.button, 1);
+  wheel.bottomRightObj = PlaceInCorner(*hint.button, 1, halfWidth);
   return hint;
 }
 
