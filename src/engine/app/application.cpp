@@ -6,6 +6,7 @@
 
 #include "engine/app/shutdown.h"
 #include "engine/bridge/bridge.h"
+#include "engine/core/background.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/core/static.h"
@@ -14,7 +15,6 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
-#include "engine/storage/bundle.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/package.h"
 #include "engine/storage/prefs.h"
@@ -56,7 +56,7 @@ Vec2 ScreenSizeOfSettings() {
 // Takes away everything that would make two runs differ.
 void Simulate(DateTime now) {
   Clock::Simulate(now);
-  Bundle::SetLoadAtOnce(true);
+  Background::SetAtOnce(true);
   Bridge::HoldThreads(true);
   Http::Simulate();
 }

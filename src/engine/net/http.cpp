@@ -1,6 +1,5 @@
 #include "engine/net/http.h"
 
-#include <curl/curl.h>
 #include <date/date.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -12,6 +11,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/static.h"
 #include "engine/net/client.h"
+#include "engine/net/curl_library.h"
 
 namespace engine::Http {
 namespace {
@@ -50,13 +50,20 @@ Call Answered(Response response) {
   return Call(promise.get_future());
 }
 
-bool IsLoopback(const std::string& url) {
-  const std::unique_ptr<CURLU, void (*)(CURLU*)> parts(curl_url(), &curl_url_cleanup);
+bool IsLoopback(const CurlLibrary& curl, const std::string& url) {
+  const std::unique_ptr<CURLU, void (*)(CURLU*)> parts(curl.url(), curl.url_cleanup);
   char* host = nullptr;
-  curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0);
-  curl_url_get(parts.get(), CURLUPART_HOST, &host, 0);
-  const std::unique_ptr<char, void (*)(void*)> owned(host, &curl_free);
+  curl.url_set(parts.get(), CURLUPART_URL, url.c_str(), 0);
+  curl.url_get(parts.get(), CURLUPART_HOST, &host, 0);
+  const std::unique_ptr<char, void (*)(void*)> owned(host, curl.free);
   return host && std::string_view(host) == "127.0.0.1";
+}
+
+// In ASCII alone, whatever the locale.
+bool IsUnreserved(unsigned char letter) {
+  const bool alphanumeric =
+      (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9');
+  return alphanumeric || letter == '-' || letter == '.' || letter == '_' || letter == '~';
 }
 
 Response DatedEmptyPage() {
@@ -91,7 +98,9 @@ Call Send(Request request) {
   if (const Transport transport = Current(&Overrides::transport)) return Answered(transport(request));
   if (request.url == kDeviceClockUrl) return Answered(DatedEmptyPage());
   if (!IsWebAddress(request.url)) return Answered({.error = "The address is not http or https"});
-  if (Current(&Overrides::simulated) && !IsLoopback(request.url)) return Answered(DatedEmptyPage());
+  const CurlLibrary* curl = Curl();
+  if (!curl) return Answered({.error = "The network library is missing"});
+  if (Current(&Overrides::simulated) && !IsLoopback(*curl, request.url)) return Answered(DatedEmptyPage());
   return Call(client->Start(std::move(request)));
 }
 
@@ -102,11 +111,17 @@ Call PostForm(std::string url, const Fields& form) {
 }
 
 std::string Encode(std::string_view text) {
-  if (text.empty()) return "";
-  const std::unique_ptr<char, void (*)(void*)> encoded(
-      curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), &curl_free);
-  if (!encoded) throw std::length_error("the text is too long to encode");
-  return encoded.get();
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string encoded;
+  encoded.reserve(text.size());
+  for (const unsigned char letter : text) {
+    if (IsUnreserved(letter)) {
+      encoded += static_cast<char>(letter);
+    } else {
+      encoded += {'%', kDigits[letter >> 4], kDigits[letter & 15]};
+    }
+  }
+  return encoded;
 }
 
 std::string EncodeFields(const Fields& fields) {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <mutex>
 
-#include "engine/core/static.h"
+#include "engine/core/background.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "engine/storage/package.h"
@@ -16,8 +16,6 @@ namespace {
 
 // A larger size in a bundle's table of contents can only be damage.
 constexpr zip_uint64_t kMaxAssetBytes = 256 << 20;
-
-Static<std::atomic<bool>> load_at_once;
 
 // The file that a bundle path names.
 std::optional<std::string> FileOf(std::string_view path) {
@@ -33,9 +31,7 @@ std::shared_ptr<Bundle> OpenFile(const std::optional<std::string>& file) {
 
 template <class Load>
 BundleRequest Start(Load load) {
-  auto result = std::async(*load_at_once ? std::launch::deferred : std::launch::async, std::move(load)).share();
-  if (*load_at_once) result.wait();
-  return BundleRequest(std::move(result));
+  return BundleRequest(Background::Start(std::move(load)).share());
 }
 
 }  // namespace
@@ -102,8 +98,6 @@ BundleRequest Bundle::FromMemoryAsync(std::string bytes) {
 }
 
 std::string Bundle::PathOf(std::string_view name) { return Package::Root() + "!assets/" + std::string(name); }
-
-void Bundle::SetLoadAtOnce(bool at_once) { *load_at_once = at_once; }
 
 std::vector<std::string> Bundle::Names() const {
   std::vector<std::string> names;

@@ -19,7 +19,7 @@ class Bundle {
   // `path` is `Package::Root() + "!assets/" + name`, which PathOf builds. Null when the file is missing, is no zip
   // file, or lies outside the package.
   static std::shared_ptr<Bundle> Open(std::string_view path);
-  // The same on a background thread.
+  // The same on a background thread (see Background::SetAtOnce).
   static BundleRequest OpenAsync(std::string path);
   // Null when the bytes are no zip file.
   static std::shared_ptr<Bundle> FromMemory(std::string bytes);
@@ -27,9 +27,6 @@ class Bundle {
 
   // The path of the packaged bundle `name`, such as "audio/sound".
   static std::string PathOf(std::string_view name);
-
-  // Makes every request that starts from now on finish before it is returned, so that runs repeat exactly.
-  static void SetLoadAtOnce(bool at_once);
 
   ~Bundle();
 

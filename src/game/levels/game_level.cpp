@@ -31,10 +31,12 @@ const std::vector<std::string>& LevelBean::answerList() const {
 
 bool LevelBean::WordIsBonus(std::string_view word) const { return std::ranges::count(bonus, word) > 0; }
 
-void GameLevel::InitLevels() {
-  const double start = Clock::RealTime();
-  levelInfos_ = DecodeContent<LevelInfoBean>(GameManager::gameAsset->levelAsset);
-  Console::Info("GameLevel load level use time = {}", Clock::RealTime() - start);
+std::optional<LevelInfoBean> GameLevel::Decode(const std::string& text) { return DecodeContent<LevelInfoBean>(text); }
+
+void GameLevel::InitLevels() { InitLevels(Decode(GameManager::gameAsset->levelAsset)); }
+
+void GameLevel::InitLevels(std::optional<LevelInfoBean> levels) {
+  levelInfos_ = std::move(levels);
   if (!levelInfos_) Console::Error("LevelInfoBean Init failed: levelAsset json to object is null");
   finishInited_ = true;
 }

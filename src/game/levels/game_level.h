@@ -44,7 +44,11 @@ enum class StatusType { UNLOCK, CURRENT, LOCK };
 // The catalogue of the main levels. What it hands out lives until the game quits.
 class GameLevel {
  public:
+  // None when the text does not decode. Touches nothing shared, so any thread may call it.
+  static std::optional<LevelInfoBean> Decode(const std::string& text);
+  // From the stored text; the other from its record, which is none when the text did not decode.
   void InitLevels();
+  void InitLevels(std::optional<LevelInfoBean> levels);
   // True once loading has run, whatever came of it.
   bool finishInited() const { return finishInited_; }
 

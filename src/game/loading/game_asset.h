@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio.h"
 #include "framework/prelude.h"
@@ -15,9 +16,12 @@ namespace Lexivo {
 // Loads the content and the audio at start-up, and holds them until the game quits.
 class GameAsset : public Component {
  public:
-  // Each loader runs once its texts are there; onLoad hears the progress, from 0 to 1.
+  // Decodes the texts of a content bundle's assets, in the order asked for, on another thread, and so must touch
+  // nothing that the game shares. It gives what is to be done with the records on the main thread.
+  using Decoder = std::function<Action(const std::vector<std::string>& texts)>;
+  // Loading a content bundle with its frames drawn meanwhile; onLoad hears the progress, from 0 to 1.
   struct Loaders {
-    Action onLevelLoad, onBibleLoad, onChallengeLoad, OnCrossyLoad, onSnakeLoad, onQuizLoad;
+    Decoder onLevelLoad, onBibleLoad, onChallengeLoad, OnCrossyLoad, onSnakeLoad, onQuizLoad;
     std::function<void(float)> onLoad;
   };
   // Does nothing the second time.
@@ -36,7 +40,7 @@ class GameAsset : public Component {
 
  private:
   Routine Load(Loaders loaders);
-  Routine LoadSideModes(const Loaders& loaders);
+  Routine LoadSideModes(Loaders& loaders);
 
   bool isLoaded_ = false;
   Job loading_;

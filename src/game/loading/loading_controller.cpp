@@ -25,6 +25,24 @@ void MoveStrandedFrontier() {
   player.SaveLevelBoxProgress({});
 }
 
+// Decodes the first text off the main thread, and hands the record to `adopt` on it.
+template <class Record>
+GameAsset::Decoder Decoding(std::optional<Record> (*decode)(const std::string&),
+                            std::type_identity_t<std::function<void(std::optional<Record>)>> adopt) {
+  return [decode, adopt = std::move(adopt)](const std::vector<std::string>& texts) -> Action {
+    return [adopt, record = decode(texts.at(0))]() mutable { adopt(std::move(record)); };
+  };
+}
+
+GameAsset::Decoder DecodingChallenges() {
+  return [](const std::vector<std::string>& texts) -> Action {
+    return [pictures = GameChallenge::DecodePictures(texts.at(0)),
+            verses = GameChallenge::DecodeVerses(texts.at(1))]() mutable {
+      GameManager::gameChallenge->InitChallenge(std::move(pictures), std::move(verses));
+    };
+  };
+}
+
 }  // namespace
 
 void Splash::WhenStarted() { Scenes::Load("Loading"); }
@@ -50,12 +68,17 @@ void LoadingController::AskForAgreement() {
 
 void LoadingController::StartLoading() {
   GameAsset::Loaders loaders;
-  loaders.onLevelLoad = [] { GameManager::gameLevel->InitLevels(); };
-  loaders.OnCrossyLoad = [] { GameManager::gameDaily->InitDailyPuzzle(); };
-  loaders.onBibleLoad = [] { GameManager::gameWisdom->InitBible(); };
-  loaders.onChallengeLoad = [] { GameManager::gameChallenge->InitChallenge(); };
-  loaders.onSnakeLoad = [] { GameManager::gameSnake->InitSnake(); };
-  loaders.onQuizLoad = [] { GameManager::gameQuiz->InitQuiz(); };
+  loaders.onLevelLoad =
+      Decoding(&GameLevel::Decode, [](auto record) { GameManager::gameLevel->InitLevels(std::move(record)); });
+  loaders.OnCrossyLoad = Decoding(&GameDailyPuzzleLevel::Decode,
+                                  [](auto record) { GameManager::gameDaily->InitDailyPuzzle(std::move(record)); });
+  loaders.onBibleLoad =
+      Decoding(&GameWisdom::Decode, [](auto record) { GameManager::gameWisdom->InitBible(std::move(record)); });
+  loaders.onChallengeLoad = DecodingChallenges();
+  loaders.onSnakeLoad = Decoding(&Snake::GameSnakeLevel::Decode,
+                                 [](auto record) { GameManager::gameSnake->InitSnake(std::move(record)); });
+  loaders.onQuizLoad =
+      Decoding(&Quiz::GameQuizLevel::Decode, [](auto record) { GameManager::gameQuiz->InitQuiz(std::move(record)); });
   loaders.onLoad = [self = Ref(*this)](float progress) {
     if (self) self->ShowProgress(progress);
   };

@@ -37,10 +37,11 @@ void ReadFields(const JsonReader& json, WisdomBean& verse) {
 
 void ReadFields(const JsonReader& json, WisdomBeans& root) { json.Read("beans", root.beans); }
 
-void GameWisdom::InitBible() {
-  const std::string json = DecryptContent(GameManager::gameAsset->wisdomAsset);
-  Console::Info("[GameWisdom] : {}", json);
-  auto record = ParseRecord<WisdomBeans>(json);
+std::optional<WisdomBeans> GameWisdom::Decode(const std::string& text) { return DecodeContent<WisdomBeans>(text); }
+
+void GameWisdom::InitBible() { InitBible(Decode(GameManager::gameAsset->wisdomAsset)); }
+
+void GameWisdom::InitBible(std::optional<WisdomBeans> record) {
   if (!record) return Console::Error("BibleBean Init failed: bibleAsset json to object is null");
   wisdomBeans_ = std::move(record->beans);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,11 @@ struct WisdomBeans {
 // The verses, one for each chapter. A chapter without one gives empty texts.
 class GameWisdom {
  public:
+  // None when the text does not decode. Touches nothing shared, so any thread may call it.
+  static std::optional<WisdomBeans> Decode(const std::string& text);
+  // From the stored text; the other from its record, which is none when the text did not decode.
   void InitBible();
+  void InitBible(std::optional<WisdomBeans> record);
 
   int GetCount() const { return static_cast<int>(wisdomBeans_.size()); }
   std::string GetBible(int sectionIndex) const;

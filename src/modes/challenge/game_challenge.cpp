@@ -41,12 +41,23 @@ std::string ChallengeQuizBean::GetUnderlineBible() const {
   return blanked;
 }
 
+std::optional<ChallengeBeans> GameChallenge::DecodePictures(const std::string& text) {
+  return DecodeContent<ChallengeBeans>(text);
+}
+
+std::optional<ChallengeQuizBeans> GameChallenge::DecodeVerses(const std::string& text) {
+  return DecodeContent<ChallengeQuizBeans>(text);
+}
+
 void GameChallenge::InitChallenge() {
-  auto pictures = DecodeContent<ChallengeBeans>(GameManager::gameAsset->challengeAsset);
+  InitChallenge(DecodePictures(GameManager::gameAsset->challengeAsset),
+                DecodeVerses(GameManager::gameAsset->challengeQuizAsset));
+}
+
+void GameChallenge::InitChallenge(std::optional<ChallengeBeans> pictures, std::optional<ChallengeQuizBeans> verses) {
   if (!pictures) return Console::Error("ChallengeBean Init failed: picTextAsset json deserialize to object is null");
   challengeBeans_ = std::move(pictures->levels);
 
-  auto verses = DecodeContent<ChallengeQuizBeans>(GameManager::gameAsset->challengeQuizAsset);
   if (!verses) return Console::Error("ChallengeQuizBean Init failed: quizTextAsset json deserialize to object is null");
   challengeQuizBeans_ = std::move(verses->levels);
 }

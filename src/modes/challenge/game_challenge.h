@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,12 @@ struct ChallengeQuizBeans {
 // The picture challenges: each is one entry of both lists. Without data every challenge counts as passed.
 class GameChallenge {
  public:
+  // None when the text does not decode. Touch nothing shared, so any thread may call them.
+  static std::optional<ChallengeBeans> DecodePictures(const std::string& text);
+  static std::optional<ChallengeQuizBeans> DecodeVerses(const std::string& text);
+  // From the stored texts; the other from their records, each none when its text did not decode.
   void InitChallenge();
+  void InitChallenge(std::optional<ChallengeBeans> pictures, std::optional<ChallengeQuizBeans> verses);
   int GetCount() const { return static_cast<int>(challengeBeans_.size()); }
   // Null when the player's position names no entry.
   const ChallengeBean* CurrentChallenge() const;

@@ -19,8 +19,13 @@ void ReadFields(const JsonReader& json, DailyPuzzleSectionBean& section) {
 
 void ReadFields(const JsonReader& json, DailyPuzzleSections& root) { json.Read("sections", root.sections); }
 
-void GameDailyPuzzleLevel::InitDailyPuzzle() {
-  auto record = DecodeContent<DailyPuzzleSections>(GameManager::gameAsset->dailyAsset);
+std::optional<DailyPuzzleSections> GameDailyPuzzleLevel::Decode(const std::string& text) {
+  return DecodeContent<DailyPuzzleSections>(text);
+}
+
+void GameDailyPuzzleLevel::InitDailyPuzzle() { InitDailyPuzzle(Decode(GameManager::gameAsset->dailyAsset)); }
+
+void GameDailyPuzzleLevel::InitDailyPuzzle(std::optional<DailyPuzzleSections> record) {
   if (!record) return Console::Error("CrossyLevelBean Init Failed: crossyAsset json to object is null");
   sections_ = std::move(record->sections);
 }

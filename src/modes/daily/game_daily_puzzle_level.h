@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,11 @@ struct DailyPuzzleSections {
 // The daily puzzles. Without data every one counts as passed.
 class GameDailyPuzzleLevel {
  public:
+  // None when the text does not decode. Touches nothing shared, so any thread may call it.
+  static std::optional<DailyPuzzleSections> Decode(const std::string& text);
+  // From the stored text; the other from its record, which is none when the text did not decode.
   void InitDailyPuzzle();
+  void InitDailyPuzzle(std::optional<DailyPuzzleSections> record);
   // Null when the stored position names no level.
   const DailyPuzzleBean* CurrentLevel() const;
   bool IsAllLevelPass() const { return !CurrentLevel(); }

@@ -20,8 +20,11 @@ void ReadFields(const JsonReader& json, QuizLevelBean& level) {
 
 void ReadFields(const JsonReader& json, QuizLevels& root) { json.Read("levels", root.levels); }
 
-void GameQuizLevel::InitQuiz() {
-  auto record = DecodeContent<QuizLevels>(GameManager::gameAsset->quizAsset);
+std::optional<QuizLevels> GameQuizLevel::Decode(const std::string& text) { return DecodeContent<QuizLevels>(text); }
+
+void GameQuizLevel::InitQuiz() { InitQuiz(Decode(GameManager::gameAsset->quizAsset)); }
+
+void GameQuizLevel::InitQuiz(std::optional<QuizLevels> record) {
   if (!record) return Console::Error("QuizLevelBean Init Failed: quizAsset json to object is null");
   levelInfos_ = std::move(record->levels);
 }

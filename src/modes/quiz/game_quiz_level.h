@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,11 @@ struct QuizLevels {
 // The quiz's rounds. Without data every round counts as passed.
 class GameQuizLevel {
  public:
+  // None when the text does not decode. Touches nothing shared, so any thread may call it.
+  static std::optional<QuizLevels> Decode(const std::string& text);
+  // From the stored text; the other from its record, which is none when the text did not decode.
   void InitQuiz();
+  void InitQuiz(std::optional<QuizLevels> record);
   int GetCount() const { return static_cast<int>(levelInfos_.size()); }
   // Null when every round is passed.
   const QuizLevelBean* CurrentLevel() const;

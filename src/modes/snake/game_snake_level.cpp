@@ -19,8 +19,11 @@ void ReadFields(const JsonReader& json, SnakeLevelBean& level) {
 
 void ReadFields(const JsonReader& json, SnakeLevels& root) { json.Read("levelBeans", root.levelBeans); }
 
-void GameSnakeLevel::InitSnake() {
-  auto record = DecodeContent<SnakeLevels>(GameManager::gameAsset->snakeAsset);
+std::optional<SnakeLevels> GameSnakeLevel::Decode(const std::string& text) { return DecodeContent<SnakeLevels>(text); }
+
+void GameSnakeLevel::InitSnake() { InitSnake(Decode(GameManager::gameAsset->snakeAsset)); }
+
+void GameSnakeLevel::InitSnake(std::optional<SnakeLevels> record) {
   if (!record) return Console::Error("SnakeLevelBean Init Failed: snakeAsset json to object is null");
   levelInfos = std::move(record->levelBeans);
 }

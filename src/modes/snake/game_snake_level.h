@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,11 @@ struct SnakeLevels {
 // The snake game's levels. Without data every level counts as passed.
 class GameSnakeLevel {
  public:
+  // None when the text does not decode. Touches nothing shared, so any thread may call it.
+  static std::optional<SnakeLevels> Decode(const std::string& text);
+  // From the stored text; the other from its record, which is none when the text did not decode.
   void InitSnake();
+  void InitSnake(std::optional<SnakeLevels> record);
   int GetCount() const { return static_cast<int>(levelInfos.size()); }
   // Also true of a stored position that names no level.
   bool IsAllLevelPass() const { return !CurrentLevel(); }
