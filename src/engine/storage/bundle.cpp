@@ -7,7 +7,6 @@
 #include <mutex>
 
 #include "engine/core/background.h"
-#include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "engine/storage/package.h"
 
@@ -24,11 +23,6 @@ std::optional<std::string> FileOf(std::string_view path) {
   return Package::Path("assets/" + std::string(path.substr(prefix.size())));
 }
 
-std::shared_ptr<Bundle> OpenFile(const std::optional<std::string>& file) {
-  auto bytes = file ? Files::Read(*file) : std::nullopt;
-  return bytes ? Bundle::FromMemory(std::move(*bytes)) : nullptr;
-}
-
 template <class Load>
 BundleRequest Start(Load load) {
   return BundleRequest(Background::Start(std::move(load)).share());
@@ -41,11 +35,17 @@ struct Bundle::Archive {
     if (zip) zip_discard(zip);
   }
 
-  bool Open() {
+  bool OpenBytes() {
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
     if (!source) return false;
     zip = zip_open_from_source(source, ZIP_RDONLY, nullptr);
     if (!zip) zip_source_free(source);
+    return zip != nullptr;
+  }
+
+  // Only the table of contents is read now; an asset is read from the file when it is asked for.
+  bool OpenFile(const std::string& file) {
+    zip = zip_open(file.c_str(), ZIP_RDONLY, nullptr);
     return zip != nullptr;
   }
 
@@ -79,16 +79,22 @@ struct Bundle::Archive {
 Bundle::Bundle(std::unique_ptr<Archive> archive) : archive_(std::move(archive)) {}
 Bundle::~Bundle() = default;
 
-std::shared_ptr<Bundle> Bundle::Open(std::string_view path) { return OpenFile(FileOf(path)); }
+std::shared_ptr<Bundle> Bundle::Open(std::string_view path) {
+  const std::optional<std::string> file = FileOf(path);
+  auto archive = std::make_unique<Archive>();
+  if (!file || !archive->OpenFile(*file)) return nullptr;
+  archive->ListAssets();
+  return std::shared_ptr<Bundle>(new Bundle(std::move(archive)));
+}
 
 BundleRequest Bundle::OpenAsync(std::string path) {
-  return Start([file = FileOf(path)] { return OpenFile(file); });
+  return Start([path = std::move(path)] { return Open(path); });
 }
 
 std::shared_ptr<Bundle> Bundle::FromMemory(std::string bytes) {
   auto archive = std::make_unique<Archive>();
   archive->bytes = std::move(bytes);
-  if (archive->bytes.empty() || !archive->Open()) return nullptr;
+  if (archive->bytes.empty() || !archive->OpenBytes()) return nullptr;
   archive->ListAssets();
   return std::shared_ptr<Bundle>(new Bundle(std::move(archive)));
 }

@@ -12,8 +12,9 @@ namespace engine {
 
 class BundleRequest;
 
-// A zip file of named assets. An asset's name is its file name without folder and extension. The archive is held in
-// memory and each Read unpacks one asset; what was read outlives the bundle. Usable from any thread.
+// A zip file of named assets. An asset's name is its file name without folder and extension. A packaged bundle keeps
+// only its table of contents in memory and reads the file as assets are asked for; one made from bytes holds them.
+// Each Read unpacks one asset; what was read outlives the bundle. Usable from any thread.
 class Bundle {
  public:
   // `path` is `Package::Root() + "!assets/" + name`, which PathOf builds. Null when the file is missing, is no zip
