@@ -12,8 +12,8 @@ struct Entry {
   void (*destroy)(void*);
 };
 
-// Recursive, because one static's constructor may use another.
-std::recursive_mutex mutex;
+// Guards the list of values made.
+std::mutex mutex;
 
 // Never destroyed, so that what it lists stays reachable while the process exits.
 std::vector<Entry>& Entries() {
@@ -31,13 +31,19 @@ std::optional<Entry> TakeNewest() {
 
 }  // namespace
 
+// No lock is held while the value is made: its constructor may log, and the log's listeners may make statics of their
+// own, so holding one here could deadlock against another thread that is logging. Of two threads that race to make
+// the same value, the second gives its own up.
 void* detail::MakeStatic(std::atomic<void*>& slot, void* (*make)(), void (*destroy)(void*)) {
-  const std::lock_guard lock(mutex);
-  if (!slot.load()) {
-    slot.store(make());
-    Entries().push_back({&slot, destroy});
+  void* made = make();
+  void* earlier = nullptr;
+  if (!slot.compare_exchange_strong(earlier, made)) {
+    destroy(made);
+    return earlier;
   }
-  return slot.load();
+  const std::lock_guard lock(mutex);
+  Entries().push_back({&slot, destroy});
+  return made;
 }
 
 void ResetStatics() {

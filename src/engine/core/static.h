@@ -5,7 +5,8 @@
 namespace engine {
 
 namespace detail {
-// Makes `*slot` with `make` unless another thread has, and has `destroy` run on it at the next ResetStatics.
+// Makes `*slot` with `make` unless another thread has, and has `destroy` run on it at the next ResetStatics. Two
+// threads that ask at once may both make one; the value of the first stands and the other is destroyed at once.
 void* MakeStatic(std::atomic<void*>& slot, void* (*make)(), void (*destroy)(void*));
 }  // namespace detail
 
