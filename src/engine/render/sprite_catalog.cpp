@@ -5,6 +5,8 @@
 #include <zstd.h>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <limits>
 #include <map>
 
@@ -19,6 +21,8 @@ namespace engine {
 namespace {
 
 constexpr int kStripRows = 32;
+// A damaged index may claim any size, and a page is read whole.
+constexpr int kLargestPageSide = 8192;
 
 struct SpriteRecord {
   std::string name;
@@ -62,6 +66,24 @@ void ReadFields(const JsonReader& json, PageRecord& page) {
       page.shape.texelsPerUnit = std::min(page.shape.texelsPerUnit, texels);
     }
   }
+}
+
+bool IsSound(const SpriteRecord& sprite, const Texture::Shape& page) {
+  const int left = sprite.pixels[0], top = sprite.pixels[1], width = sprite.pixels[2], height = sprite.pixels[3];
+  const bool onPage =
+      left >= 0 && top >= 0 && width >= 0 && height >= 0 && left <= page.width - width && top <= page.height - height;
+  const auto isLength = [](float length) { return std::isfinite(length) && length >= 0; };
+  return onPage && std::ranges::all_of(sprite.size, isLength) && std::ranges::all_of(sprite.slices, isLength);
+}
+
+// Each level must have a pixel left, and a page must fit in memory.
+bool IsSound(const PageRecord& page) {
+  const Texture::Shape& shape = page.shape;
+  const int side = std::min(shape.width, shape.height);
+  const bool fits = side >= 1 && std::max(shape.width, shape.height) <= kLargestPageSide && shape.levels >= 1 &&
+                    shape.levels <= static_cast<int>(std::bit_width(static_cast<unsigned>(side)));
+  return fits && !page.file.empty() &&
+         std::ranges::all_of(page.sprites, [&](const SpriteRecord& sprite) { return IsSound(sprite, shape); });
 }
 
 // Unpacks a page's file piece by piece.
@@ -136,9 +158,14 @@ struct Catalog {
     SpriteRecord* sprite;
   };
 
+  // A damaged index costs the pictures it describes, which are then drawn as nothing.
   Catalog() {
     auto index = ParseRecord<std::vector<PageRecord>>(Package::Read("sprites/index.json").value_or(""));
+    if (!index) Console::Error("The package's sprites/index.json is missing or damaged");
     if (index) pages = std::move(*index);
+    const auto damaged = std::ranges::remove_if(pages, [](const PageRecord& page) { return !IsSound(page); });
+    if (!damaged.empty()) Console::Error("The package's sprites/index.json describes {} pages wrongly", damaged.size());
+    pages.erase(damaged.begin(), damaged.end());
     for (PageRecord& page : pages) {
       for (SpriteRecord& sprite : page.sprites) byName[sprite.name] = {&page, &sprite};
     }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -14,8 +15,8 @@ class Texture;
 // A font of the package. It and its glyphs live until shutdown. Main thread only.
 class Font {
  public:
-  // An empty name gives the default font; an unknown one does so with an error line.
-  // Throws std::runtime_error when the package's fonts are missing or damaged.
+  // An empty name gives the default font; an unknown one does so with an error line, the first time.
+  // A font whose files are missing or damaged says so once, and another face or blank glyphs stand in.
   static Font& Named(const std::string& name);
   static const Texture& Page(const Glyph& glyph);
 
@@ -27,14 +28,18 @@ class Font {
   float Kerning(char32_t left, char32_t right) const;
 
  private:
+  // False, having taken nothing, when the bytes are cut short or damaged.
+  bool ReadBaked(std::string_view bytes);
   Glyph Make(char32_t code);
-  Typeface& typeface();
+  // Null when the font file cannot be read.
+  Typeface* typeface();
 
   std::string name_;
-  float capHeight_ = 0;
+  float capHeight_;
   std::unordered_map<char32_t, Glyph> glyphs_;
   std::vector<KerningPair> kerning_;
   std::unique_ptr<Typeface> typeface_;
+  bool hasNoFace_ = false;
 };
 
 }  // namespace engine

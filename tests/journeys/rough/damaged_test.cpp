@@ -47,12 +47,11 @@ void Inflict(Damage damage, const fs::path& file) {
   ASSERT_TRUE(Files::Write(file, bytes));
 }
 
-// All that the game can do without: everything but its settings, fonts and art.
+// Everything but the settings, which have defaults of their own: content, fonts, sprite pages and pictures alike.
 std::vector<fs::path> ContentFiles(const fs::path& package) {
   std::vector<fs::path> files;
   for (const auto& entry : fs::recursive_directory_iterator(package)) {
-    const std::string top = *entry.path().lexically_relative(package).begin();
-    if (entry.is_regular_file() && top != "settings.json" && top != "fonts" && top != "sprites") files.push_back(entry);
+    if (entry.is_regular_file() && entry.path() != package / "settings.json") files.push_back(entry);
   }
   std::ranges::sort(files);
   return files;

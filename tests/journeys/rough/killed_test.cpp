@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <csignal>
+
+#include "driver/frame_hooks.h"
 #include "game/managers.h"
 #include "host/saved_state.h"
 #include "journeys/rough/amounts.h"
@@ -37,36 +41,75 @@ Standing StandingNow() {
 
 // What a launch showed. A frame is saved after it is drawn, so a kill may cost the last one, but no more.
 struct Witness {
+  static constexpr int kChangesKept = 64;
+
+  void Change(int frame) {
+    lastFrameOfChange = frame;
+    if (changeCount < kChangesKept) changes[changeCount++] = frame;
+  }
+
   Standing atLaunch, lastButOne, last;
   int frames = 0;
   int lastFrameOfChange = 0;
+  std::array<int, kChangesKept> changes{};  // The frames of the first changes.
+  int changeCount = 0;
 };
 
 using Play = std::function<void(Driver&)>;
 constexpr int kNever = -1;
+
+// When a launch dies. From `frame` on it waits for a change of standing, when it has a `lag`, and dies that many
+// frames after it; if none comes, it dies all the same a while later.
+struct Kill {
+  static constexpr int kChangeAwaited = 600;
+  // Once the frame is drawn: before its commit, when nothing it did is on disk; at the instant after the commit, when
+  // all is on disk and the next frame has not yet begun; or a random moment soon after, in the commit or a frame on.
+  enum class Moment { BeforeCommit, AfterCommit, SoonAfter };
+
+  int frame = kNever;
+  std::optional<int> lag;
+  Moment moment = Moment::SoonAfter;
+  std::chrono::microseconds delay{0};  // After the drawing, when it comes soon after.
+};
+
+// At any moment of the first `frames`, or about a change of standing.
+Kill AnyKill(Dice& dice, int frames) {
+  return {.frame = dice.Int(0, frames),
+          .lag = dice.OneIn(2) ? std::optional(dice.Int(0, 3)) : std::nullopt,
+          .moment = dice.Among({Kill::Moment::BeforeCommit, Kill::Moment::SoonAfter, Kill::Moment::AfterCommit}),
+          .delay = std::chrono::microseconds(dice.Int(0, 400))};
+}
 
 // A data folder that is launched again and again, each time in a new process.
 class Phone {
  public:
   explicit Phone(Driver::Options firstLaunch) : launch_(std::move(firstLaunch)) { launch_.dataDir = folder_.path(); }
 
-  // The kill comes a random moment after the frame is drawn: in its commit, or in a frame soon after.
-  Witness Launch(const Play& play, int killFrame = kNever) {
+  Witness Launch(const Play& play, Kill kill = {}) {
     const Shared<Witness> seen;
-    const std::chrono::microseconds delay(dice_.Int(0, 400));
     const std::string ending = RunInChild([&] {
       Driver driver(launch_);
       seen->atLaunch = seen->lastButOne = seen->last = StandingNow();
+      int dueFrame = kill.lag ? kill.frame + Kill::kChangeAwaited : kill.frame;
       driver.onDraw = [&] {
-        if (StandingNow() != seen->last) seen->lastFrameOfChange = seen->frames;
+        const int frame = seen->frames++;
+        if (StandingNow() != seen->last) {
+          seen->Change(frame);
+          if (kill.lag && frame >= kill.frame) dueFrame = std::min(dueFrame, frame + *kill.lag);
+        }
         seen->lastButOne = std::exchange(seen->last, StandingNow());
-        if (seen->frames++ == killFrame) KillThisProcessIn(delay);
+        if (frame != dueFrame) return;
+        if (kill.moment == Kill::Moment::BeforeCommit) raise(SIGKILL);
+        if (kill.moment == Kill::Moment::SoonAfter) KillThisProcessIn(kill.delay);
       };
+      FrameHooks::OnEnd().Subscribe([&] {
+        if (seen->frames - 1 == dueFrame && kill.moment == Kill::Moment::AfterCommit) raise(SIGKILL);
+      });
       play(driver);
       driver.Quit();
       for (const std::string& line : driver.TakeErrors()) throw std::runtime_error("error line: " + line);
     });
-    EXPECT_TRUE(ending.empty() || (ending == kKilled && killFrame != kNever)) << ending;
+    EXPECT_TRUE(ending.empty() || (ending == kKilled && kill.frame != kNever)) << ending;
     kills += ending == kKilled;
     CheckAgainstLastLaunch(seen->atLaunch);
     launch_.prefs.clear();
@@ -85,7 +128,6 @@ class Phone {
 
   TempDir folder_;
   Driver::Options launch_;
-  Dice dice_{launch_.seed};
   std::optional<Witness> before_;
 };
 
@@ -105,7 +147,7 @@ TEST_P(KilledAtPlay, TheNextLaunchFindsTheLastFrame) {
     Phone phone(RandomLaunch(seed));
     while (phone.kills < kKillsOfOneSave && !HasFailure()) {
       const int playerSeed = dice.Int(0, 1'000'000);
-      phone.Launch([=](Driver& driver) { RandomPlayer(driver, playerSeed).Play(1'000'000); }, dice.Int(0, 4000));
+      phone.Launch([=](Driver& driver) { RandomPlayer(driver, playerSeed).Play(1'000'000); }, AnyKill(dice, 4000));
     }
     phone.Launch(JustLook);
     kills += phone.kills;
@@ -134,9 +176,18 @@ class KilledOnAnErrand : public testing::Test {
 
   ~KilledOnAnErrand() override { fmt::print("{} kills\n", kills); }
 
-  int FrameAround(const Witness& undisturbed) {
-    const int reach = dice.Among({3, 30, 120, undisturbed.lastFrameOfChange});
-    return std::clamp(undisturbed.lastFrameOfChange + dice.Int(-reach, reach), 0, undisturbed.frames - 60);
+  // In the frame of one of the errand's changes or just after, or near its last change.
+  Kill KillAround(const Witness& undisturbed) {
+    Kill kill = AnyKill(dice, undisturbed.frames);
+    if (undisturbed.changeCount > 0 && !dice.OneIn(4)) {
+      kill.frame = undisturbed.changes[dice.Int(0, undisturbed.changeCount)] + dice.Among({0, 0, 1, 2});
+    } else {
+      const int reach = dice.Among({3, 30, 120, undisturbed.lastFrameOfChange});
+      kill.frame = undisturbed.lastFrameOfChange + dice.Int(-reach, reach);
+    }
+    kill.frame = std::clamp(kill.frame, 0, undisturbed.frames - 60);
+    kill.lag.reset();
+    return kill;
   }
 
   Dice dice{static_cast<std::uint64_t>(SeedOffset())};
@@ -150,7 +201,7 @@ TEST_F(KilledOnAnErrand, EverySaleIsDeliveredOnce) {
 
   for (int kill = 0; kill < kills; ++kill) {
     Phone phone(SettledLaunch(4, kCoins));
-    phone.Launch(buy, FrameAround(undisturbed));
+    phone.Launch(buy, KillAround(undisturbed));
     ASSERT_EQ(phone.kills, 1);
     const Shared<int> sales;
     const Witness after = phone.Launch([&](Driver& driver) {
@@ -170,7 +221,7 @@ TEST_F(KilledOnAnErrand, TheDailyRewardIsNeverPaidTwice) {
 
   for (int kill = 0; kill < kills; ++kill) {
     Phone phone(launch);
-    phone.Launch(claim, FrameAround(undisturbed));
+    phone.Launch(claim, KillAround(undisturbed));
     ASSERT_EQ(phone.kills, 1);
     // The day's reward is offered once, and goes with its dialog when it is not taken.
     const Standing after = phone.Launch(claim).last;
@@ -206,7 +257,7 @@ TEST_F(KilledOnAnErrand, AChapterIsPassedOnceAndItsGiftNeverPaidTwice) {
   for (int kill = 0; kill < kills; ++kill) {
     Phone phone(launch);
     phone.Launch(FillTheGrid);
-    phone.Launch(collect, FrameAround(undisturbed));
+    phone.Launch(collect, KillAround(undisturbed));
     ASSERT_EQ(phone.kills, 1);
     // A gift that was on offer but not yet taken is owed, and the launch after the kill pays the plain amount.
     const Standing after = phone.Launch(collect).last;

@@ -196,6 +196,7 @@ void RandomPlayer::CheckWayOn() {
   std::vector<std::string> screen = driver_.Dialogs();
   screen.push_back(Scenes::ActiveName());
   reached_.insert(screen.begin(), screen.end());
+  if (!drawInto.empty() && drawn_.insert(screen).second) Do("shot " + drawInto);
   actionsOnScreen_ = screen == screen_ ? actionsOnScreen_ + 1 : 0;
   screen_ = std::move(screen);
   if (actionsOnScreen_ > kMostActionsOnOneScreen) throw std::runtime_error(fmt::format("no way on from {}", screen_));

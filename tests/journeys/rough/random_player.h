@@ -24,6 +24,8 @@ class RandomPlayer {
   const std::set<std::string>& reached() const { return reached_; }
   // A damaged game may write error lines. Exception lines are faults all the same.
   bool gameIsDamaged = false;
+  // When set, each screen is drawn into this file when first seen, so that its pictures are read.
+  std::string drawInto;
 
  private:
   // One action and the wait after it.
@@ -63,6 +65,7 @@ class RandomPlayer {
   int actionsOnScreen_ = 0;
   int actionsWithCoinsInFlight_ = 0;
   std::set<std::string> reached_;
+  std::set<std::vector<std::string>> drawn_;
 };
 
 }  // namespace Lexivo

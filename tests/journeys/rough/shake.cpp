@@ -22,6 +22,17 @@ std::string HowToRepeat(const Driver::Options& launch, const fs::path& script) {
   return fmt::format("seed {}; to repeat it: {} < {}", launch.seed, CommandLineOf(launch), copy.string());
 }
 
+// Under the address sanitizer the leak check at exit now and then crashes in a thread of its own once a launch has
+// drawn, whatever the game does; so damaged launches draw in the other builds only.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kDamagedLaunchesDraw = false;
+#else
+constexpr bool kDamagedLaunchesDraw = true;
+#endif
+
+// Outside the data folder, so that the commands that repeat a launch can draw too.
+std::string ShotFile() { return (fs::temp_directory_path() / fmt::format("lexivo-shake-{}.png", getpid())).string(); }
+
 }  // namespace
 
 ShakeResult Shake(Driver::Options launch, int actions, Condition condition) {
@@ -35,8 +46,10 @@ ShakeResult Shake(Driver::Options launch, int actions, Condition condition) {
     Driver driver(launch);
     RandomPlayer player(driver, launch.seed, &script);
     player.gameIsDamaged = condition == Condition::Damaged;
+    if (player.gameIsDamaged && kDamagedLaunchesDraw) player.drawInto = ShotFile();
     report << player.Play(actions);
     for (const std::string& name : player.reached()) report << ' ' << name;
+    fs::remove(player.drawInto);
   });
   if (!result.fault.empty()) result.fault += "\n" + HowToRepeat(launch, scriptFile);
 
