@@ -16,7 +16,8 @@ struct CurlLibrary {
   X(multi_info_read) X(multi_cleanup) \
   X(url) X(url_set) X(url_get) X(url_cleanup) X(free)
 // clang-format on
-#define LEXIVO_CURL_MEMBER(name) decltype(&::curl_##name) name = nullptr;
+// The argument names a member, which parentheses would break.
+#define LEXIVO_CURL_MEMBER(name) decltype(&::curl_##name) name = nullptr;  // NOLINT(bugprone-macro-parentheses)
   LEXIVO_CURL_FUNCTIONS(LEXIVO_CURL_MEMBER)
 #undef LEXIVO_CURL_MEMBER
 };

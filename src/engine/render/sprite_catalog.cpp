@@ -163,9 +163,8 @@ struct Catalog {
     auto index = ParseRecord<std::vector<PageRecord>>(Package::Read("sprites/index.json").value_or(""));
     if (!index) Console::Error("The package's sprites/index.json is missing or damaged");
     if (index) pages = std::move(*index);
-    const auto damaged = std::ranges::remove_if(pages, [](const PageRecord& page) { return !IsSound(page); });
-    if (!damaged.empty()) Console::Error("The package's sprites/index.json describes {} pages wrongly", damaged.size());
-    pages.erase(damaged.begin(), damaged.end());
+    const auto damaged = std::erase_if(pages, [](const PageRecord& page) { return !IsSound(page); });
+    if (damaged > 0) Console::Error("The package's sprites/index.json describes {} pages wrongly", damaged);
     for (PageRecord& page : pages) {
       for (SpriteRecord& sprite : page.sprites) byName[sprite.name] = {&page, &sprite};
     }
