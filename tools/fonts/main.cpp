@@ -44,7 +44,22 @@ BakedFont Bake(const fs::path& file) {
   return font;
 }
 
-// Also tells each glyph where it lies.
+// The second level of the atlas: each pixel the mean of four, which keeps what a field's values mean.
+std::string HalfLevel(const std::string& level, int height) {
+  constexpr int kWidth = kAtlasSide / 2;
+  std::string half(std::size_t{kWidth} * (height / 2), '\0');
+  for (int y = 0; y < height / 2; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const auto at = [&](int dx, int dy) {
+        return static_cast<unsigned char>(level[std::size_t{kAtlasSide} * (2 * y + dy) + 2 * x + dx]);
+      };
+      half[std::size_t{kWidth} * y + x] = static_cast<char>((at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1) + 2) / 4);
+    }
+  }
+  return half;
+}
+
+// Also tells each glyph where it lies. The atlas is cut to the rows that its glyphs take.
 std::string PackAtlas(std::vector<BakedFont>& fonts) {
   std::vector<GlyphField*> fields;
   for (BakedFont& font : fonts) {
@@ -52,18 +67,25 @@ std::string PackAtlas(std::vector<BakedFont>& fonts) {
   }
   std::ranges::stable_sort(fields, std::greater(), &GlyphField::height);
 
-  std::string atlas(kAtlasSide * kAtlasSide, '\0');
+  std::string level(std::size_t{kAtlasSide} * kAtlasSide, '\0');
   ShelfPacker packer(kAtlasSide);
+  std::vector<ShelfPacker::Spot> spots;
   for (GlyphField* field : fields) {
     const auto spot = packer.Place(field->width, field->height);
     if (!spot) throw std::runtime_error("The glyphs do not fit the atlas");
-    field->glyph.uv = packer.Uv(*spot, field->width, field->height);
+    spots.push_back(*spot);
     for (int row = 0; row < field->height; ++row) {
       std::copy_n(field->pixels.begin() + row * field->width, field->width,
-                  atlas.begin() + (spot->top + row) * kAtlasSide + spot->left);
+                  level.begin() + (spot->top + row) * kAtlasSide + spot->left);
     }
   }
-  return atlas;
+  const AtlasHeader header{static_cast<std::uint32_t>(std::max(2, packer.usedHeight() + packer.usedHeight() % 2))};
+  const int height = static_cast<int>(header.height);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    fields[i]->glyph.uv = packer.Uv(spots[i], fields[i]->width, fields[i]->height, height);
+  }
+  level.resize(std::size_t{kAtlasSide} * height);
+  return std::string(reinterpret_cast<const char*>(&header), sizeof header) + level + HalfLevel(level, height);
 }
 
 std::string GlyphTable(const BakedFont& font) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -74,28 +75,46 @@ std::vector<std::string> FacesInFolder() {
 
 std::pair<char32_t, char32_t> PairOf(const KerningPair& pair) { return {pair.left, pair.right}; }
 
-bool AtlasIsWhole() {
+// The height of the package's atlas, or none when it is missing, damaged or cut short.
+std::optional<int> AtlasHeight() {
   const std::optional<std::string> path = Package::Path("fonts/atlas");
+  AtlasHeader header;
+  std::ifstream file;
+  if (path) file.open(*path, std::ios::binary);
+  if (!file.read(reinterpret_cast<char*>(&header), sizeof header)) return std::nullopt;
+  const int height = static_cast<int>(std::min<std::uint32_t>(header.height, kAtlasSide + 1));
   std::error_code error;
-  return path && std::filesystem::file_size(*path, error) == std::size_t{kAtlasSide} * kAtlasSide;
+  const bool sound = height >= 2 && height <= kAtlasSide && height % 2 == 0 &&
+                     std::filesystem::file_size(*path, error) == sizeof header + AtlasPixels(height);
+  return sound ? std::optional(height) : std::nullopt;
 }
 
+// Straight from the file, after its header.
 bool LoadAtlas(std::span<std::uint8_t> pixels) {
-  const auto bytes = Package::Read("fonts/atlas");
-  if (!bytes || bytes->size() != pixels.size()) return false;
-  std::memcpy(pixels.data(), bytes->data(), pixels.size());
-  return true;
+  const std::optional<std::string> path = Package::Path("fonts/atlas");
+  std::ifstream file;
+  if (path) file.open(*path, std::ios::binary);
+  file.seekg(sizeof(AtlasHeader));
+  return file.read(reinterpret_cast<char*>(pixels.data()), static_cast<std::streamsize>(pixels.size())) &&
+         file.peek() == std::ifstream::traits_type::eof();
+}
+
+// Without a sound atlas none of its glyphs are used, so its texture is never drawn.
+std::shared_ptr<Texture> AtlasTexture(std::optional<int> height) {
+  return Texture::MakeLazy({kAtlasSide, height.value_or(2), PixelFormat::DistanceField,
+                            height ? kAtlasLevels : 1, kAtlasTexelsPerUnit},
+                           LoadAtlas);
 }
 
 struct Library {
   std::vector<std::string> names;
   std::set<std::string> unknownNames;
   std::map<std::string, Font> fonts;
-  std::vector<std::shared_ptr<Texture>> pages{
-      Texture::MakeLazy({kAtlasSide, kAtlasSide, PixelFormat::DistanceField}, LoadAtlas)};
-  ShelfPacker lastPage{0};
   // Without it the baked glyphs would draw blank, so they are made anew from the font files.
-  bool atlasIsWhole = AtlasIsWhole();
+  std::optional<int> atlasHeight = AtlasHeight();
+  bool atlasIsWhole = atlasHeight.has_value();
+  std::vector<std::shared_ptr<Texture>> pages{AtlasTexture(atlasHeight)};
+  ShelfPacker lastPage{0};
 
   // The index gives the default first, but a damaged one loses no face that the folder holds. An empty name stands
   // for a face without files when there is none.

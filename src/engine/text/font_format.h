@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -7,16 +8,30 @@
 
 // What tools/fonts writes into the package's font folder, and the engine reads:
 //   index        the fonts' names, one a line, the default first
-//   atlas        the distance fields of all baked glyphs, one byte a pixel, top row first
+//   atlas        an AtlasHeader, then the distance fields of all baked glyphs, one byte a pixel, top row first: a
+//                level kAtlasSide wide and as high as the header says, then one of half its width and height
 //   NAME.glyphs  a FontHeader, its Glyphs, then its KerningPairs in ascending order, as they lie in memory
 //   NAME.ttf     the font itself, for the glyphs that were not baked
 // Lengths are in ems unless they are said to be pixels.
 namespace engine {
 
 inline constexpr int kAtlasSide = 2048;
+inline constexpr int kAtlasLevels = 2;
+// Fields stay sharp when stretched, so text needs no more than this to look in a small window as it does in a window
+// of the canvas's size: a window of half that size samples only the second level.
+inline constexpr float kAtlasTexelsPerUnit = 1;
 inline constexpr int kPixelsPerEm = 72;
 // How many pixels from a glyph's edge, where its field is a half, the field reaches 0 outside and 1 inside.
 inline constexpr int kFieldSpread = 14;
+
+// The height is even, so that the second level has half as many rows.
+struct AtlasHeader {
+  std::uint32_t height = 0;
+};
+
+constexpr std::size_t AtlasPixels(int height) {
+  return std::size_t{kAtlasSide} * height + std::size_t{kAtlasSide / 2} * (height / 2);
+}
 
 struct FontHeader {
   float capHeight = 0;
@@ -59,9 +74,14 @@ class ShelfPacker {
     return spot;
   }
 
-  Rect Uv(Spot spot, int width, int height) const {
+  // The rows that hold something.
+  int usedHeight() const { return bottom_; }
+
+  // On a page that is cut to `pageHeight` rows, or else square.
+  Rect Uv(Spot spot, int width, int height, std::optional<int> pageHeight = std::nullopt) const {
+    const Vec2 page(static_cast<float>(side_), static_cast<float>(pageHeight.value_or(side_)));
     const Vec2 corner(spot.left, spot.top);
-    return {corner / static_cast<float>(side_), (corner + Vec2(width, height)) / static_cast<float>(side_)};
+    return {corner / page, (corner + Vec2(width, height)) / page};
   }
 
  private:

@@ -1,6 +1,7 @@
 #include "engine/text/font.h"
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "engine/storage/files.h"
@@ -34,6 +35,10 @@ class DamagedFonts : public testing_support::EngineTest {
 
 void Cut(const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }
 void Put(const fs::path& file, std::string_view bytes) { ASSERT_TRUE(Files::Write(file, bytes)); }
+// Keeps the length, and so the pixels that a sound header would lead to.
+void GarbleHeader(const fs::path& file) {
+  std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).write("\xff\xff\xff\x7f", 4);
+}
 
 TEST_F(DamagedFonts, LeaveTextInkedInTheirOwnFaceOrAnother) {
   enum Source { Baked, MadeAnew, StandIn };
@@ -44,6 +49,7 @@ TEST_F(DamagedFonts, LeaveTextInkedInTheirOwnFaceOrAnother) {
   };
   const Case cases[] = {
       {"atlas", [](const fs::path& fonts) { Cut(fonts / "atlas"); }, MadeAnew},
+      {"atlas", [](const fs::path& fonts) { GarbleHeader(fonts / "atlas"); }, MadeAnew},
       {"Vollkorn-Bold.glyphs", [](const fs::path& fonts) { Cut(fonts / "Vollkorn-Bold.glyphs"); }, MadeAnew},
       {"Vollkorn-Bold.glyphs", [](const fs::path& fonts) { Put(fonts / "Vollkorn-Bold.glyphs", "xxxx"); }, MadeAnew},
       {"index", [](const fs::path& fonts) { Put(fonts / "index", "Vollkorn-Bold\nLato-Bold/..\n"); }, Baked},
