@@ -2,10 +2,12 @@
 #include <iostream>
 
 #include "app/launch.h"
+#include "engine/app/heap.h"
 #include "engine/app/window.h"
 #include "engine/storage/data_folder.h"
 
 int main(int argc, char** argv) {
+  engine::KeepHeapSmall();
   engine::LaunchOptions options;
   engine::WindowOptions window{.title = "Lexivo"};
 

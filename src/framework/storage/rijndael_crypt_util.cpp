@@ -1,5 +1,6 @@
 #include "framework/storage/rijndael_crypt_util.h"
 
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
@@ -31,7 +32,16 @@ const EVP_CIPHER* CipherFor(ByteView key) {
   }
 }
 
+// The cipher needs only the library's own provider: neither the system's configuration nor the texts of errors, which
+// are never shown, and which take memory.
+void StartLibrary() {
+  static const bool started =
+      OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG | OPENSSL_INIT_NO_LOAD_CRYPTO_STRINGS, nullptr) == 1;
+  if (!started) throw CipherError("the cipher library cannot start");
+}
+
 Bytes Run(Direction direction, ByteView in, ByteView key) {
+  StartLibrary();
   const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
                                                                                 EVP_CIPHER_CTX_free);
   Bytes out(in.size() + EVP_MAX_BLOCK_LENGTH);

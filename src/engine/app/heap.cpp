@@ -1,0 +1,20 @@
+#include "engine/app/heap.h"
+
+#include <cstdlib>  // Says which C library it is.
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace engine {
+
+void KeepHeapSmall() {
+#if defined(__GLIBC__)
+  constexpr int kLargeBlock = 128 << 10;
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, kLargeBlock);
+#endif
+}
+
+}  // namespace engine
