@@ -42,6 +42,11 @@ AudioClipPtr AudioClip::Load(const Bundle& bundle, const std::string& name) {
   return bytes ? std::make_shared<const AudioClip>(AudioClip{name, std::move(*bytes)}) : nullptr;
 }
 
+AudioClipPtr AudioClip::Stream(const std::shared_ptr<const Bundle>& bundle, const std::string& name) {
+  if (!bundle->Stream(name)) return Load(*bundle, name);
+  return std::make_shared<const AudioClip>(AudioClip{name, {}, [bundle, name] { return bundle->Stream(name); }});
+}
+
 void AudioSource::Play() {
   Backend().Stop(std::exchange(voice_, Voice::None));
   if (!clip || !isLive()) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,15 +10,22 @@
 
 namespace engine {
 
+class AssetStream;
 class Bundle;
 
-// A sound, as the bytes of an Ogg Vorbis file. It is decoded when first played, and stays so until shutdown.
+// A sound, as an Ogg Vorbis file. A clip played on a channel is decoded when first played, and stays so until shutdown;
+// a streamed one is decoded as it plays.
 struct AudioClip {
-  // Null when the bundle has no such asset. The clip outlives the bundle.
+  // Holds the file's bytes. Null when the bundle has no such asset. The clip outlives the bundle.
   static std::shared_ptr<const AudioClip> Load(const Bundle& bundle, const std::string& name);
+  // For music: reads the file from the bundle as it plays, where the bundle keeps it uncompressed, and else holds its
+  // bytes as Load does.
+  static std::shared_ptr<const AudioClip> Stream(const std::shared_ptr<const Bundle>& bundle, const std::string& name);
 
   std::string name;
   std::string ogg;
+  // Opens the file anew for each playing, when it is not in `ogg`.
+  std::function<std::unique_ptr<AssetStream>()> open;
 };
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/audio/audio_backend.h"
+#include "engine/storage/bundle.h"
 
 namespace engine {
 namespace {
@@ -21,7 +22,32 @@ constexpr int kStreamFadeInMs = 250;
 
 int MixerVolume(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 
+AssetStream* StreamOf(SDL_RWops* reader) { return static_cast<AssetStream*>(reader->hidden.unknown.data1); }
+
+// The mixer reads a stream from its own thread, but never from two at once.
+SDL_RWops* ReaderOf(std::unique_ptr<AssetStream> stream) {
+  SDL_RWops* reader = SDL_AllocRW();
+  if (!reader) return nullptr;
+  reader->type = SDL_RWOPS_UNKNOWN;
+  reader->hidden.unknown.data1 = stream.release();
+  reader->size = [](SDL_RWops* ops) -> Sint64 { return StreamOf(ops)->size(); };
+  reader->seek = [](SDL_RWops* ops, Sint64 offset, int whence) -> Sint64 { return StreamOf(ops)->Seek(offset, whence); };
+  reader->read = [](SDL_RWops* ops, void* bytes, std::size_t size, std::size_t count) -> std::size_t {
+    return size == 0 ? 0 : StreamOf(ops)->Read(bytes, size * count) / size;
+  };
+  reader->write = [](SDL_RWops*, const void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+  reader->close = [](SDL_RWops* ops) {
+    delete StreamOf(ops);
+    SDL_FreeRW(ops);
+    return 0;
+  };
+  return reader;
+}
+
 SDL_RWops* Reader(const AudioClip& clip) {
+  if (clip.open) {
+    if (auto stream = clip.open()) return ReaderOf(std::move(stream));
+  }
   return SDL_RWFromConstMem(clip.ogg.data(), static_cast<int>(clip.ogg.size()));
 }
 
@@ -72,7 +98,7 @@ class SdlAudio final : public AudioBackend {
  private:
   struct Stream {
     Voice voice = Voice::None;
-    AudioClipPtr clip;  // The mixer reads its bytes while it plays.
+    AudioClipPtr clip;  // The mixer reads its bytes, or its file, while it plays.
     Mix_Music* music = nullptr;
   };
 

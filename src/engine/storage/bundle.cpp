@@ -44,8 +44,9 @@ struct Bundle::Archive {
   }
 
   // Only the table of contents is read now; an asset is read from the file when it is asked for.
-  bool OpenFile(const std::string& file) {
-    zip = zip_open(file.c_str(), ZIP_RDONLY, nullptr);
+  bool OpenFile(const std::string& path) {
+    zip = zip_open(path.c_str(), ZIP_RDONLY, nullptr);
+    file = path;
     return zip != nullptr;
   }
 
@@ -71,6 +72,7 @@ struct Bundle::Archive {
   }
 
   std::string bytes;
+  std::string file;  // Empty for one made from bytes.
   zip_t* zip = nullptr;
   std::map<std::string, zip_uint64_t, std::less<>> entries;
   std::mutex mutex;
@@ -114,6 +116,50 @@ std::vector<std::string> Bundle::Names() const {
 std::optional<std::string> Bundle::Read(std::string_view asset) const {
   const auto entry = archive_->entries.find(asset);
   return entry == archive_->entries.end() ? std::nullopt : archive_->Unpack(entry->second);
+}
+
+// A zip file of its own, so that streams and reads on other threads never share one.
+struct AssetStream::Source {
+  Source() = default;
+  Source(const Source&) = delete;
+  ~Source() {
+    if (entry) zip_fclose(entry);
+    if (zip) zip_discard(zip);
+  }
+
+  zip_t* zip = nullptr;
+  zip_file_t* entry = nullptr;
+  zip_int64_t size = 0;
+};
+
+AssetStream::AssetStream(std::unique_ptr<Source> source) : source_(std::move(source)) {}
+AssetStream::~AssetStream() = default;
+
+std::int64_t AssetStream::size() const { return source_->size; }
+
+std::size_t AssetStream::Read(void* bytes, std::size_t count) {
+  const zip_int64_t read = zip_fread(source_->entry, bytes, count);
+  return read > 0 ? static_cast<std::size_t>(read) : 0;
+}
+
+std::int64_t AssetStream::Seek(std::int64_t offset, int whence) {
+  if (zip_fseek(source_->entry, offset, whence) != 0) return -1;
+  return zip_ftell(source_->entry);
+}
+
+std::unique_ptr<AssetStream> Bundle::Stream(std::string_view asset) const {
+  const auto found = archive_->entries.find(asset);
+  if (found == archive_->entries.end() || archive_->file.empty()) return nullptr;
+  auto source = std::make_unique<AssetStream::Source>();
+  source->zip = zip_open(archive_->file.c_str(), ZIP_RDONLY, nullptr);
+  zip_stat_t info;
+  const bool stored = source->zip && zip_stat_index(source->zip, found->second, 0, &info) == 0 &&
+                      (info.valid & ZIP_STAT_COMP_METHOD) && info.comp_method == ZIP_CM_STORE &&
+                      (info.valid & ZIP_STAT_SIZE) && info.size <= kMaxAssetBytes;
+  if (!stored) return nullptr;
+  source->entry = zip_fopen_index(source->zip, found->second, 0);
+  source->size = static_cast<zip_int64_t>(info.size);
+  return source->entry ? std::make_unique<AssetStream>(std::move(source)) : nullptr;
 }
 
 bool BundleRequest::done() const { return result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <future>
 #include <map>
 #include <memory>
@@ -10,6 +11,7 @@
 
 namespace engine {
 
+class AssetStream;
 class BundleRequest;
 
 // A zip file of named assets. An asset's name is its file name without folder and extension. A packaged bundle keeps
@@ -35,12 +37,33 @@ class Bundle {
   std::vector<std::string> Names() const;
   // The asset's bytes; none when it is missing or damaged.
   std::optional<std::string> Read(std::string_view asset) const;
+  // The asset, to be read from the bundle's file bit by bit. Null when it is missing, or is compressed, or the bundle
+  // was made from bytes.
+  std::unique_ptr<AssetStream> Stream(std::string_view asset) const;
 
  private:
   struct Archive;
   explicit Bundle(std::unique_ptr<Archive> archive);
 
   std::unique_ptr<Archive> archive_;
+};
+
+// An asset that is read from its bundle's file as it is needed, by one thread at a time. It outlives the bundle.
+class AssetStream {
+ public:
+  struct Source;
+  explicit AssetStream(std::unique_ptr<Source> source);
+  AssetStream(const AssetStream&) = delete;
+  ~AssetStream();
+
+  std::int64_t size() const;
+  // Up to `count` bytes from where it stands: how many, 0 at the end or when the file fails.
+  std::size_t Read(void* bytes, std::size_t count);
+  // `whence` is SEEK_SET, SEEK_CUR or SEEK_END. The new position, or -1 when it cannot go there.
+  std::int64_t Seek(std::int64_t offset, int whence);
+
+ private:
+  std::unique_ptr<Source> source_;
 };
 
 // A bundle on its way. In a routine:

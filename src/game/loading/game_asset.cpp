@@ -54,8 +54,10 @@ Routine Fetch(const char* name, GameAsset::Decoder decode, Kept first, Kept seco
   if (fetched.adopt) Guarded(fetched.adopt);
 }
 
-AudioClipPtr ClipOf(const std::shared_ptr<Bundle>& bundle, const std::string& clipName, std::string_view kind) {
-  if (bundle) return AudioClip::Load(*bundle, clipName);
+// Music is read from its file as it plays.
+AudioClipPtr ClipOf(const std::shared_ptr<Bundle>& bundle, const std::string& clipName, std::string_view kind,
+                    bool streamed = false) {
+  if (bundle) return streamed ? AudioClip::Stream(bundle, clipName) : AudioClip::Load(*bundle, clipName);
   Console::Error("GameAsset {} resource not loaded!", kind);
   return nullptr;
 }
@@ -103,7 +105,9 @@ Routine GameAsset::LoadSideModes(Loaders& loaders) {
   co_await Open("challenge/image", challengeImageRequest_);
 }
 
-AudioClipPtr GameAsset::GetMusic(const std::string& clipName) const { return ClipOf(musicRequest_, clipName, "music"); }
+AudioClipPtr GameAsset::GetMusic(const std::string& clipName) const {
+  return ClipOf(musicRequest_, clipName, "music", true);
+}
 AudioClipPtr GameAsset::GetSound(const std::string& clipName) const { return ClipOf(soundRequest_, clipName, "sound"); }
 
 Sprite GameAsset::GetChallengeSprite(int chapterIndex, int imageIndex) {

@@ -86,7 +86,9 @@ TEST_F(Sound, TheMixerPlaysEveryPackagedClipAndReportsADamagedOne) {
     ASSERT_TRUE(bundle && !bundle->Names().empty()) << name;
     source.streamed = streamed;
     for (const std::string& clip : bundle->Names()) {
-      source.clip = AudioClip::Load(*bundle, clip);
+      source.clip = streamed ? AudioClip::Stream(bundle, clip) : AudioClip::Load(*bundle, clip);
+      // Music is stored in its bundle, so that it plays from the file.
+      EXPECT_EQ(source.clip->ogg.empty(), streamed) << clip;
       source.Play();
       EXPECT_TRUE(source.isPlaying()) << clip;
     }

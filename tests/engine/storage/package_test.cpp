@@ -44,6 +44,32 @@ TEST_F(PackageFiles, ABundleServesItsAssetsByBareName) {
   EXPECT_EQ(bundle->Read("missing"), std::nullopt);
 }
 
+TEST_F(PackageFiles, AStoredAssetIsReadFromTheFileAsItIsNeeded) {
+  Put("package/assets/audio/music", ZipBytes({{"song.ogg", "0123456789"}}));
+  auto bundle = Bundle::Open(Bundle::PathOf("audio/music"));
+  ASSERT_TRUE(bundle);
+  const std::unique_ptr<AssetStream> stream = bundle->Stream("song");
+  EXPECT_FALSE(bundle->Stream("missing"));
+  EXPECT_FALSE(Bundle::FromMemory(ZipBytes({{"song.ogg", "0123456789"}}))->Stream("song"));
+  bundle.reset();
+
+  ASSERT_TRUE(stream);
+  EXPECT_EQ(stream->size(), 10);
+  const auto read = [&](std::size_t count) {
+    std::string bytes(count, '\0');
+    bytes.resize(stream->Read(bytes.data(), count));
+    return bytes;
+  };
+  EXPECT_EQ(read(4), "0123");
+  EXPECT_EQ(stream->Seek(-3, SEEK_END), 7);
+  EXPECT_EQ(read(8), "789");
+  EXPECT_EQ(read(1), "");
+  EXPECT_EQ(stream->Seek(2, SEEK_SET), 2);
+  EXPECT_EQ(stream->Seek(1, SEEK_CUR), 3);
+  EXPECT_EQ(read(2), "34");
+  EXPECT_EQ(stream->Seek(11, SEEK_SET), -1);
+}
+
 TEST_F(PackageFiles, DamagedBundlesGiveNothing) {
   std::string bytes = ZipBytes({{"level.txt", "GOD"}});
   EXPECT_FALSE(Bundle::FromMemory(""));

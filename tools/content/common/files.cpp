@@ -19,7 +19,10 @@ bool AddEntry(zip_t* archive, const BundleEntry& entry) {
   if (!source) return false;
   const zip_int64_t index = zip_file_add(archive, entry.file_name.c_str(), source, ZIP_FL_ENC_UTF_8);
   if (index < 0) zip_source_free(source);
-  return index >= 0 && zip_file_set_mtime(archive, index, kEntryTime, 0) == 0;
+  // Sounds are compressed already. Stored as they are, music can be read from the file bit by bit as it plays.
+  const bool isSound = std::filesystem::path(entry.file_name).extension() == ".ogg";
+  return index >= 0 && zip_file_set_mtime(archive, index, kEntryTime, 0) == 0 &&
+         (!isSound || zip_set_file_compression(archive, index, ZIP_CM_STORE, 0) == 0);
 }
 
 }  // namespace
