@@ -121,6 +121,8 @@ void Backend::WarmUp() {
   list.BeginUnion();
   list.AddQuad(Affine(), Screen::WorldRect(), {}, {.texture = field.get()});
   Draw(list, {Vec2(0), Vec2(kSide)});
+  // Every shader is built now, so the compiler's library of built-in functions can go: megabytes, in some drivers.
+  glReleaseShaderCompiler();
 }
 
 void Backend::Render(const DrawList& list, const Rect& viewport, bool upsideDown) {

@@ -25,7 +25,8 @@ class Backend : public RenderBackend {
 
   void Draw(const DrawList& list, const Rect& viewport) override;
   Bitmap Capture(const DrawList& list, int width, int height) override;
-  // Draws one quad of each kind, so that the shaders are built before play and not in the middle of it.
+  // Draws one quad of each kind, so that the shaders are built before play and not in the middle of it, and then
+  // lets the shader compiler free what it holds.
   void WarmUp();
 
  private:
