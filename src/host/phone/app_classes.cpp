@@ -1,5 +1,9 @@
 #include "host/phone/app_classes.h"
 
+#include <future>
+
+#include "engine/core/background.h"
+#include "engine/core/static.h"
 #include "engine/storage/json.h"
 #include "host/prelude.h"
 #include "host/saved_state.h"
@@ -18,12 +22,19 @@ int CloseCount(const Args&) {
   return count;
 }
 
-void Remember(const char* key, const json& value) {
-  json reminder = LoadState(kReminderFile);
-  if (reminder[key] == value) return;
-  reminder[key] = value;
-  reminder.emplace(kCloseCount, 0);
-  SaveState(kReminderFile, reminder);
+Static<std::future<void>> lastChange;
+
+// The phone keeps the reminder in a process of its own. Here its file is changed on another thread, one change after
+// the other, so that no frame waits for the disk; shutdown waits for the last.
+void Remember(const char* key, json value) {
+  *lastChange = Background::Start([previous = std::move(*lastChange), key, value = std::move(value)] {
+    if (previous.valid()) previous.wait();
+    json reminder = LoadState(kReminderFile);
+    if (reminder[key] == value) return;
+    reminder[key] = value;
+    reminder.emplace(kCloseCount, 0);
+    SaveState(kReminderFile, reminder);
+  });
 }
 
 void SetAlarm(const Args& args) {
