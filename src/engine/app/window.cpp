@@ -75,8 +75,12 @@ void Window::Run(std::optional<int> frames) {
     }
     application_.RunFrame(pacer_.Lap(), draw);
     SDL_GL_SwapWindow(window_);
-    // The shaders that the first picture does not need are built while it stands.
-    if (shown == 0) backend_->WarmUp();
+    // The shaders that the first picture does not need are built while it stands, and the sound device is opened:
+    // the first scene is silent.
+    if (shown == 0) {
+      backend_->WarmUp();
+      Audio::OpenDevice();
+    }
     pacer_.WaitForNextFrame(Application::TargetFrameRate());
     ++shown;
   }
@@ -180,7 +184,6 @@ Vec2 Window::ToScreen(int x, int y) const {
 
 void RunInWindow(Application& application, const WindowOptions& options) {
   Window window(application, options);
-  Audio::OpenDevice();
   window.Run(options.frames);
 }
 

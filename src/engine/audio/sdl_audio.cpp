@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <array>
@@ -7,6 +6,7 @@
 #include <map>
 
 #include "engine/audio/audio_backend.h"
+#include "engine/audio/mixer_library.h"
 #include "engine/storage/bundle.h"
 
 namespace engine {
@@ -57,13 +57,13 @@ void ReportUnplayable(const AudioClip& clip) {
 
 class SdlAudio final : public AudioBackend {
  public:
-  SdlAudio() { Mix_AllocateChannels(kChannelCount); }
+  explicit SdlAudio(const MixerLibrary& mixer) : mix_(mixer) { mix_.AllocateChannels(kChannelCount); }
 
   ~SdlAudio() override {
     StopStream();
-    for (const auto& [clip, chunk] : decoded_) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
+    for (const auto& [clip, chunk] : decoded_) mix_.FreeChunk(chunk);
+    mix_.CloseAudio();
+    mix_.Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
@@ -73,11 +73,11 @@ class SdlAudio final : public AudioBackend {
 
   void Adjust(Voice voice, float gain, bool paused) override {
     if (IsStream(voice)) {
-      Mix_VolumeMusic(MixerVolume(gain));
-      paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+      mix_.VolumeMusic(MixerVolume(gain));
+      paused ? mix_.PauseMusic() : mix_.ResumeMusic();
     } else if (const auto channel = ChannelOf(voice)) {
-      Mix_Volume(*channel, MixerVolume(gain));
-      paused ? Mix_Pause(*channel) : Mix_Resume(*channel);
+      mix_.Volume(*channel, MixerVolume(gain));
+      paused ? mix_.Pause(*channel) : mix_.Resume(*channel);
     }
   }
 
@@ -85,14 +85,14 @@ class SdlAudio final : public AudioBackend {
     if (IsStream(voice)) {
       StopStream();
     } else if (const auto channel = ChannelOf(voice)) {
-      Mix_HaltChannel(*channel);
+      mix_.HaltChannel(*channel);
     }
   }
 
   bool IsActive(Voice voice) const override {
-    if (IsStream(voice)) return Mix_PlayingMusic() != 0;
+    if (IsStream(voice)) return mix_.PlayingMusic() != 0;
     const auto channel = ChannelOf(voice);
-    return channel && Mix_Playing(*channel) != 0;
+    return channel && mix_.Playing(*channel) != 0;
   }
 
  private:
@@ -116,7 +116,7 @@ class SdlAudio final : public AudioBackend {
     if (isNew) {
       // Closed here, because the mixer forgets to when it does not recognise the data.
       SDL_RWops* reader = Reader(*clip);
-      entry->second = Mix_LoadWAV_RW(reader, SDL_FALSE);
+      entry->second = mix_.LoadWAV_RW(reader, SDL_FALSE);
       if (reader) SDL_RWclose(reader);
       if (!entry->second) ReportUnplayable(*clip);
     }
@@ -125,31 +125,32 @@ class SdlAudio final : public AudioBackend {
 
   Voice StartOnChannel(const AudioClipPtr& clip, const Playback& playback) {
     Mix_Chunk* chunk = Decoded(clip);
-    const int channel = Mix_GroupAvailable(-1);
+    const int channel = mix_.GroupAvailable(-1);
     if (!chunk || channel < 0) return Voice::None;
-    Mix_Volume(channel, MixerVolume(playback.gain));
-    Mix_PlayChannel(channel, chunk, playback.loop ? kForever : 0);
+    mix_.Volume(channel, MixerVolume(playback.gain));
+    mix_.PlayChannel(channel, chunk, playback.loop ? kForever : 0);
     return channels_[channel] = NewVoice();
   }
 
   Voice StartStream(const AudioClipPtr& clip, const Playback& playback) {
     StopStream();
-    Mix_Music* music = Mix_LoadMUSType_RW(Reader(*clip), MUS_OGG, SDL_TRUE);
+    Mix_Music* music = mix_.LoadMUSType_RW(Reader(*clip), MUS_OGG, SDL_TRUE);
     if (!music) {
       ReportUnplayable(*clip);
       return Voice::None;
     }
     stream_ = {NewVoice(), clip, music};
-    Mix_VolumeMusic(MixerVolume(playback.gain));
-    Mix_FadeInMusic(music, playback.loop ? kForever : 0, kStreamFadeInMs);
+    mix_.VolumeMusic(MixerVolume(playback.gain));
+    mix_.FadeInMusic(music, playback.loop ? kForever : 0, kStreamFadeInMs);
     return stream_.voice;
   }
 
   void StopStream() {
-    if (stream_.music) Mix_FreeMusic(stream_.music);
+    if (stream_.music) mix_.FreeMusic(stream_.music);
     stream_ = {};
   }
 
+  const MixerLibrary& mix_;
   std::map<AudioClipPtr, Mix_Chunk*> decoded_;  // Null for a clip that failed, so that it is reported once.
   std::array<Voice, kChannelCount> channels_{};
   Stream stream_;
@@ -159,9 +160,11 @@ class SdlAudio final : public AudioBackend {
 }  // namespace
 
 std::unique_ptr<AudioBackend> OpenSdlAudio() {
+  const MixerLibrary* mixer = Mixer();
+  if (!mixer) return nullptr;
   const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (started && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames) == 0) {
-    return std::make_unique<SdlAudio>();
+  if (started && mixer->OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames) == 0) {
+    return std::make_unique<SdlAudio>(*mixer);
   }
   Console::Warning("No sound device, so the game runs silent: {}", SDL_GetError());
   if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
