@@ -1,8 +1,12 @@
 // Draws with the real back end, without a display, and looks at the pixels.
 
+#include <filesystem>
+
 #include "engine/core/screen.h"
 #include "engine/render/gl/backend.h"
 #include "engine/scene/template.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/line_renderer.h"
@@ -63,6 +67,23 @@ TEST_P(Drawing, AnImageFitsItsRectangleAsAsked) {
   image.fit = ImageFit::Cover;
   image.node().Size(200, 800);
   Expect({{{-95, 390}, kWhite}, {{95, -390}, kGreen}, {{105, 0}, kBlack}}, "covering");
+}
+
+// A later launch takes the shaders from the binaries that the driver gave; one that the driver refuses is built anew.
+TEST_P(Drawing, ShadersComeFromTheBinariesThatAnEarlierLaunchKept) {
+  Show(Flag(), 800, 200);
+  const auto drawsTheFlag = [&](const char* what) { Expect({{{-250, 0}, kRed}, {{250, 0}, kBlue}}, what); };
+  drawsTheFlag("compiled");
+  std::vector<std::filesystem::path> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(DataFolder::Path("shaders"))) kept.push_back(entry);
+  ASSERT_FALSE(kept.empty());
+  const std::string binary = Files::Read(kept.front()).value();
+  const std::string refused = binary.substr(0, binary.find('\0') + 1) + std::string(64, 'x');
+  ASSERT_TRUE(Files::Write(kept.front(), refused));
+
+  Renderer::SetBackend(std::make_unique<gl::Backend>(gl::Surface::Offscreen(), GetParam()));
+  drawsTheFlag("from the binaries, one of them refused");
+  EXPECT_NE(Files::Read(kept.front()), refused);
 }
 
 TEST_P(Drawing, SlicesKeepTheirSizeAndAPillsEndsFollowItsHeight) {

@@ -1,11 +1,15 @@
 #include "engine/render/gl/programs.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
 #include "engine/render/draw_list.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
 
 namespace engine::gl {
 namespace {
@@ -79,11 +83,53 @@ void Attach(GLuint program, GLenum stage, const char* source) {
   glDeleteShader(shader);
 }
 
-GLuint Build(const std::string& result) {
-  const GLuint program = glCreateProgram();
+std::string FragmentShader(const std::string& result) {
+  return "#version 300 es\n#define LEVEL_BIAS " + std::to_string(kLevelBias) + kFragmentLibrary +
+         "void main() { result = " + result + "; }";
+}
+
+// What a kept binary must have been made from: this driver and these sources.
+std::string KeyOf(const std::string& fragment) {
+  const auto text = [](GLenum name) { return std::string(reinterpret_cast<const char*>(glGetString(name))); };
+  return text(GL_RENDERER) + "\n" + text(GL_VERSION) + "\n" + kVertexShader + "\n" + fragment;
+}
+
+// A binary is kept in the data folder as its key, a zero byte, its format and its bytes.
+std::string KeptFile(Program program) {
+  return DataFolder::Path(fmt::format("shaders/{}.bin", static_cast<int>(program)));
+}
+
+bool LoadKept(GLuint program, const std::string& file, const std::string& key) {
+  const std::optional<std::string> kept = Files::Read(file);
+  const std::size_t binary = key.size() + 1 + sizeof(GLenum);
+  if (!kept || kept->size() <= binary || kept->compare(0, key.size() + 1, key.c_str(), key.size() + 1) != 0) {
+    return false;
+  }
+  GLenum format = 0;
+  std::memcpy(&format, kept->data() + key.size() + 1, sizeof format);
+  glProgramBinary(program, format, kept->data() + binary, static_cast<GLsizei>(kept->size() - binary));
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  return linked == GL_TRUE;
+}
+
+void Keep(GLuint program, const std::string& file, const std::string& key) {
+  GLint length = 0;
+  glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+  if (length <= 0 || file.empty()) return;
+  std::string bytes(key.size() + 1 + sizeof(GLenum) + length, '\0');
+  std::memcpy(bytes.data(), key.c_str(), key.size() + 1);
+  GLenum format = 0;
+  GLsizei written = 0;
+  glGetProgramBinary(program, length, &written, &format, bytes.data() + key.size() + 1 + sizeof format);
+  std::memcpy(bytes.data() + key.size() + 1, &format, sizeof format);
+  bytes.resize(key.size() + 1 + sizeof format + written);
+  // One that cannot be kept is compiled again next time.
+  if (written > 0) static_cast<void>(Files::Write(file, bytes));
+}
+
+void Compile(GLuint program, const std::string& fragment) {
   Attach(program, GL_VERTEX_SHADER, kVertexShader);
-  const std::string fragment = "#version 300 es\n#define LEVEL_BIAS " + std::to_string(kLevelBias) + kFragmentLibrary +
-                               "void main() { result = " + result + "; }";
   Attach(program, GL_FRAGMENT_SHADER, fragment.c_str());
   glLinkProgram(program);
   GLint linked = GL_FALSE;
@@ -93,6 +139,18 @@ GLuint Build(const std::string& result) {
     glGetProgramInfoLog(program, sizeof log, nullptr, log);
     glDeleteProgram(program);
     throw std::runtime_error(std::string("a shader cannot be built: ") + log);
+  }
+}
+
+// From the binary that an earlier launch kept, when the driver takes it: starting the compiler costs several
+// milliseconds of the first frame. Otherwise it is compiled, and its binary kept.
+GLuint Build(Program which) {
+  const GLuint program = glCreateProgram();
+  const std::string fragment = FragmentShader(kResults[static_cast<int>(which)]);
+  const std::string key = KeyOf(fragment), file = KeptFile(which);
+  if (!LoadKept(program, file, key)) {
+    Compile(program, fragment);
+    Keep(program, file, key);
   }
   constexpr GLint kUnits[] = {0, 1, 2, 3};
   glUseProgram(program);
@@ -105,7 +163,7 @@ GLuint Build(const std::string& result) {
 void Programs::Use(Program program, Vec2 worldToClip) {
   const int index = static_cast<int>(program);
   Built& built = built_[index];
-  if (!built.id) built.id = Build(kResults[index]);
+  if (!built.id) built.id = Build(program);
   glUseProgram(built.id);
   if (built.worldToClip == worldToClip) return;
   built.worldToClip = worldToClip;
