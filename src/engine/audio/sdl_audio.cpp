@@ -31,7 +31,9 @@ SDL_RWops* ReaderOf(std::unique_ptr<AssetStream> stream) {
   reader->type = SDL_RWOPS_UNKNOWN;
   reader->hidden.unknown.data1 = stream.release();
   reader->size = [](SDL_RWops* ops) -> Sint64 { return StreamOf(ops)->size(); };
-  reader->seek = [](SDL_RWops* ops, Sint64 offset, int whence) -> Sint64 { return StreamOf(ops)->Seek(offset, whence); };
+  reader->seek = [](SDL_RWops* ops, Sint64 offset, int whence) -> Sint64 {
+    return StreamOf(ops)->Seek(offset, whence);
+  };
   reader->read = [](SDL_RWops* ops, void* bytes, std::size_t size, std::size_t count) -> std::size_t {
     return size == 0 ? 0 : StreamOf(ops)->Read(bytes, size * count) / size;
   };

@@ -101,9 +101,9 @@ bool LoadAtlas(std::span<std::uint8_t> pixels) {
 
 // Without a sound atlas none of its glyphs are used, so its texture is never drawn.
 std::shared_ptr<Texture> AtlasTexture(std::optional<int> height) {
-  return Texture::MakeLazy({kAtlasSide, height.value_or(2), PixelFormat::DistanceField,
-                            height ? kAtlasLevels : 1, kAtlasTexelsPerUnit},
-                           LoadAtlas);
+  return Texture::MakeLazy(
+      {kAtlasSide, height.value_or(2), PixelFormat::DistanceField, height ? kAtlasLevels : 1, kAtlasTexelsPerUnit},
+      LoadAtlas);
 }
 
 struct Library {
