@@ -1,6 +1,7 @@
 #include "host/phone/app_classes.h"
 
 #include <future>
+#include <utility>
 
 #include "engine/core/background.h"
 #include "engine/core/static.h"
@@ -27,8 +28,9 @@ Static<std::future<void>> lastChange;
 // The phone keeps the reminder in a process of its own. Here its file is changed on another thread, one change after
 // the other, so that no frame waits for the disk; shutdown waits for the last.
 void Remember(const char* key, json value) {
-  *lastChange = Background::Start([previous = std::move(*lastChange), key, value = std::move(value)] {
-    if (previous.valid()) previous.wait();
+  *lastChange = Background::Start([previous = std::move(*lastChange), key, value = std::move(value)]() mutable {
+    // Let go of the change before, which would otherwise hold every change before it.
+    if (previous.valid()) std::exchange(previous, {}).wait();
     json reminder = LoadState(kReminderFile);
     if (reminder[key] == value) return;
     reminder[key] = value;
