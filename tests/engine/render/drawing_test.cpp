@@ -1,5 +1,7 @@
 // Draws with the real back end, without a display, and looks at the pixels.
 
+#include <GLES3/gl3.h>
+
 #include <filesystem>
 
 #include "engine/core/screen.h"
@@ -74,6 +76,9 @@ TEST_P(Drawing, ShadersComeFromTheBinariesThatAnEarlierLaunchKept) {
   Show(Flag(), 800, 200);
   const auto drawsTheFlag = [&](const char* what) { Expect({{{-250, 0}, kRed}, {{250, 0}, kBlue}}, what); };
   drawsTheFlag("compiled");
+  GLint formats = 0;
+  glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+  if (formats == 0) GTEST_SKIP() << "The driver gives no binaries, without its shader cache";
   std::vector<std::filesystem::path> kept;
   for (const auto& entry : std::filesystem::directory_iterator(DataFolder::Path("shaders"))) kept.push_back(entry);
   ASSERT_FALSE(kept.empty());
