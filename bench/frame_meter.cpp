@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "driver/frame_hooks.h"
+#include "engine/app/heap.h"
 #include "engine/render/gl/texture_cache.h"
 #include "engine/render/pixel_strips.h"
 #include "engine/render/renderer.h"
@@ -11,6 +12,12 @@
 
 namespace bench {
 namespace {
+
+// The heap is set as the game's main sets it, before any thread starts.
+[[maybe_unused]] const bool heapAsInTheGame = [] {
+  engine::KeepHeapSmall();
+  return true;
+}();
 
 double ThreadCpuMs() {
   timespec now{};
