@@ -2,11 +2,16 @@
 
 #include <SDL_mixer.h>
 
+#include <string>
+
 namespace engine {
 
 // The mixer, with the thirty libraries of codecs and synthesizers beneath it, is opened when the sound device is,
 // after the first frame: loading them all held that frame up.
 struct MixerLibrary {
+  static constexpr char kFile[] = "libSDL2_mixer-2.0.so.0";
+  static void Unavailable(const std::string& why);
+
 // clang-format off
 #define LEXIVO_MIXER_FUNCTIONS(X) \
   X(OpenAudio) X(CloseAudio) X(Quit) X(AllocateChannels) X(GroupAvailable) \

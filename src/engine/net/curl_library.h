@@ -2,11 +2,16 @@
 
 #include <curl/curl.h>
 
+#include <string>
+
 namespace engine::Http {
 
 // The transfer library, with the two dozen libraries beneath it, is opened on the first transfer rather than at
 // start-up: most runs make none, and loading them all held up the first frame.
 struct CurlLibrary {
+  static constexpr char kFile[] = "libcurl.so.4";
+  static void Unavailable(const std::string& why);
+
 // clang-format off
 #define LEXIVO_CURL_FUNCTIONS(X) \
   X(global_init) \
