@@ -152,7 +152,8 @@ class SdlAudio final : public AudioBackend {
     stream_ = {};
   }
 
-  const MixerLibrary& mix_;
+  // A copy: the library stays open, but its record may end before the backend in a shutdown.
+  const MixerLibrary mix_;
   std::map<AudioClipPtr, Mix_Chunk*> decoded_;  // Null for a clip that failed, so that it is reported once.
   std::array<Voice, kChannelCount> channels_{};
   Stream stream_;

@@ -78,6 +78,17 @@ TEST_F(Sound, WithoutADeviceClipsStillStart) {
   EXPECT_THAT(started, ElementsAre("junk"));
 }
 
+// As in a window, where the device opens after the first frame: the mixer is loaded after the audio's own records,
+// so a shutdown ends those records first.
+TEST_F(Sound, ADeviceOpenedAfterTheFirstSoundsShutsDownCleanly) {
+  source.PlayOneShot(junk);
+  OpenDevice("dummy");
+  const auto bundle = Bundle::Open(Bundle::PathOf("audio/sound"));
+  ASSERT_TRUE(bundle);
+  source.PlayOneShot(AudioClip::Load(*bundle, bundle->Names().front()));
+  Relaunch();
+}
+
 TEST_F(Sound, TheMixerPlaysEveryPackagedClipAndReportsADamagedOne) {
   OpenDevice("dummy");
   source.loop = true;
