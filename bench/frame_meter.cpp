@@ -33,6 +33,10 @@ FrameMeter::FrameMeter() {
 }
 
 void FrameMeter::Begin() {
+  // As a window's back end says from the start.
+  engine::ExpectLevels([](const engine::Texture::Shape& shape) {
+    return engine::gl::FinestLevelShown(shape, kUsualPixelsPerUnit, false);
+  });
   allocations_ = {};
   startMs_ = ThreadCpuMs();
   if (pending_) std::exchange(pending_, {})();

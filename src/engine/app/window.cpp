@@ -58,6 +58,7 @@ Window::Window(Application& application, const WindowOptions& options) : applica
   Renderer::SetBackend(std::move(backend));
 
   SetIcon(options.iconSprite);
+  backend_->Expect(FitViewport(Screen::Size(), PixelSize()));
   SDL_SetWindowMinimumSize(window_, kSmallestSide, kSmallestSide);
   SDL_ShowWindow(window_);
   SDL_GL_SetSwapInterval(1);

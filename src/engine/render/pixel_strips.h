@@ -16,6 +16,11 @@ struct PixelStrip {
   const std::uint8_t* pixels = nullptr;
 };
 
+// The finest level of a texture that a back end samples in the window as it is.
+using LevelChooser = std::function<int(const Texture::Shape&)>;
+// A back end tells which levels it will take, so that Sprite::UnpackAhead knows what to unpack.
+void ExpectLevels(LevelChooser choose);
+
 // Hands over a texture's pixels from `firstLevel` on, or as many as can be loaded. A page of sprites is unpacked a few
 // rows at a time, so that no second copy of it is ever in memory, and the levels before `firstLevel` are not unpacked.
 void ForEachStrip(const Texture& texture, int firstLevel, const std::function<void(const PixelStrip&)>& use);

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <future>
 #include <limits>
 #include <map>
 
+#include "engine/core/background.h"
 #include "engine/core/console.h"
 #include "engine/core/static.h"
 #include "engine/render/pixel_strips.h"
@@ -32,13 +34,22 @@ struct SpriteRecord {
   std::weak_ptr<const Sprite::Data> inUse;
 };
 
+// The levels of a page from `firstLevel` on, one after the other.
+struct Unpacked {
+  int firstLevel = 0;
+  std::vector<std::uint8_t> bytes;
+  bool whole = false;
+};
+
 struct PageRecord {
   std::string file;
   Texture::Shape shape;
   bool backdrop = false;
   std::vector<SpriteRecord> sprites;
   std::weak_ptr<Texture> texture;
-  std::shared_ptr<Texture> atlas;  // Kept once used, which a backdrop is not.
+  std::shared_ptr<Texture> atlas;   // Kept once used, which a backdrop is not.
+  std::future<Unpacked> unpacking;  // Asked for ahead, until the texture is first drawn.
+  bool handedOver = false;          // The texture has been drawn.
 };
 
 void ReadFields(const JsonReader& json, SpriteRecord& sprite) {
@@ -127,21 +138,50 @@ class PageReader {
   ZSTD_DStream* stream_ = ZSTD_createDStream();
 };
 
-void UnpackInStrips(const PageRecord& page, int firstLevel, const std::function<void(const PixelStrip&)>& use) {
-  const int depth = BytesPerPixel(page.shape.format);
-  PageReader reader(page.file);
-  if (!reader.Skip(firstLevel)) return;
+// False, with an error line, when the file ends early or is damaged.
+bool UnpackInStrips(const std::string& file, const Texture::Shape& shape, int firstLevel,
+                    const std::function<void(const PixelStrip&)>& use) {
+  const int depth = BytesPerPixel(shape.format);
+  PageReader reader(file);
+  if (!reader.Skip(firstLevel)) return false;
   std::vector<std::uint8_t> bytes;
-  for (int level = firstLevel; level < page.shape.levels; ++level) {
-    const int width = page.shape.width >> level, height = page.shape.height >> level;
+  for (int level = firstLevel; level < shape.levels; ++level) {
+    const int width = shape.width >> level, height = shape.height >> level;
     for (int top = 0; top < height; top += kStripRows) {
       const int rows = std::min(kStripRows, height - top);
       bytes.resize(static_cast<std::size_t>(width) * rows * depth);
-      if (!reader.Read(bytes)) return;
+      if (!reader.Read(bytes)) return false;
       use({level, top, width, rows, bytes.data()});
     }
   }
+  return true;
 }
+
+Unpacked Unpack(const std::string& file, const Texture::Shape& shape, int firstLevel) {
+  Unpacked unpacked{firstLevel};
+  std::size_t size = 0;
+  for (int level = firstLevel; level < shape.levels; ++level) {
+    size += static_cast<std::size_t>(shape.width >> level) * (shape.height >> level) * BytesPerPixel(shape.format);
+  }
+  unpacked.bytes.reserve(size);
+  unpacked.whole = UnpackInStrips(file, shape, firstLevel, [&](const PixelStrip& strip) {
+    const std::size_t size = static_cast<std::size_t>(strip.width) * strip.height * BytesPerPixel(shape.format);
+    unpacked.bytes.insert(unpacked.bytes.end(), strip.pixels, strip.pixels + size);
+  });
+  return unpacked;
+}
+
+void HandOver(const Unpacked& unpacked, const Texture::Shape& shape,
+              const std::function<void(const PixelStrip&)>& use) {
+  const std::uint8_t* pixels = unpacked.bytes.data();
+  for (int level = unpacked.firstLevel; level < shape.levels; ++level) {
+    const int width = shape.width >> level, height = shape.height >> level;
+    use({level, 0, width, height, pixels});
+    pixels += static_cast<std::size_t>(width) * height * BytesPerPixel(shape.format);
+  }
+}
+
+Static<LevelChooser> expectedLevels;
 
 std::shared_ptr<Texture> TextureOf(PageRecord& page) {
   if (auto texture = page.texture.lock()) return texture;
@@ -149,6 +189,8 @@ std::shared_ptr<Texture> TextureOf(PageRecord& page) {
       Texture::MakeLazy(page.shape, [file = page.file](auto pixels) { return PageReader(file).Read(pixels); });
   page.texture = texture;
   if (!page.backdrop) page.atlas = texture;
+  page.unpacking = {};
+  page.handedOver = false;
   return texture;
 }
 
@@ -206,9 +248,35 @@ Sprite Sprite::Find(std::string_view name) {
   return Sprite(std::move(data));
 }
 
+void ExpectLevels(LevelChooser choose) { *expectedLevels = std::move(choose); }
+
+void Sprite::UnpackAhead() const {
+  const LevelChooser& choose = *expectedLevels;
+  for (PageRecord& page : catalog->pages) {
+    const auto texture = page.texture.lock();
+    if (!texture || texture.get() != this->texture()) continue;
+    if (!choose || page.handedOver || page.unpacking.valid()) return;
+    page.unpacking = Background::Start([file = page.file, shape = page.shape, firstLevel = choose(page.shape)] {
+      Unpacked unpacked;
+      Guarded([&] { unpacked = Unpack(file, shape, firstLevel); });
+      return unpacked;
+    });
+    return;
+  }
+}
+
 void ForEachStrip(const Texture& texture, int firstLevel, const std::function<void(const PixelStrip&)>& use) {
-  for (const PageRecord& page : catalog->pages) {
-    if (page.texture.lock().get() == &texture) return UnpackInStrips(page, firstLevel, use);
+  for (PageRecord& page : catalog->pages) {
+    if (page.texture.lock().get() != &texture) continue;
+    page.handedOver = true;
+    if (page.unpacking.valid()) {
+      const Unpacked unpacked = page.unpacking.get();
+      // A page that failed has said so already.
+      if (!unpacked.whole) return;
+      if (unpacked.firstLevel == firstLevel) return HandOver(unpacked, page.shape, use);
+    }
+    UnpackInStrips(page.file, page.shape, firstLevel, use);
+    return;
   }
   const Texture::Shape& shape = texture.shape();
   texture.WithPixels([&](const std::uint8_t* pixels) {

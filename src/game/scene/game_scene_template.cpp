@@ -32,6 +32,8 @@ void BuildGameScene(Node& root) {
   Node& medallion = kit::Icon(right, "curtain_medallion", kMedallion).Anchor(kLeft);
   kit::Icon(medallion, "dove", 190).At(0, 8);
   switcher.rights = {right};
+  // It is first drawn as the first scene gives way, at a moment that must be smooth.
+  Sprite::Find("curtain").UnpackAhead();
 }
 
 }  // namespace Lexivo

@@ -54,6 +54,27 @@ TEST_F(Sprites, TheStripsOfAPageMakeUpItsLevelsFromTheFirstAskedFor) {
   }
 }
 
+// Whichever levels the back end said it would take, and whichever it then asks for.
+TEST_F(Sprites, APageUnpackedAheadHandsOverTheSamePixels) {
+  const auto pixelsOf = [](const Sprite& sprite, int firstLevel) {
+    std::vector<std::uint8_t> joined;
+    ForEachStrip(*sprite.texture(), firstLevel, [&](const PixelStrip& strip) {
+      joined.insert(joined.end(), strip.pixels, strip.pixels + std::size_t{4} * strip.width * strip.height);
+    });
+    return joined;
+  };
+  // A backdrop's page ends with its last handle, so each Find below unpacks it anew.
+  for (int firstLevel : {0, 1}) {
+    const std::vector<std::uint8_t> expected = pixelsOf(Sprite::Find("backdrop_dawn"), firstLevel);
+    for (int ahead : {0, 1}) {
+      ExpectLevels([ahead](const Texture::Shape&) { return ahead; });
+      const Sprite backdrop = Sprite::Find("backdrop_dawn");
+      backdrop.UnpackAhead();
+      EXPECT_EQ(pixelsOf(backdrop, firstLevel), expected) << "level " << firstLevel << ", ahead " << ahead;
+    }
+  }
+}
+
 TEST_F(Sprites, AWindowLeavesOutTheLevelsThatItNeverShows) {
   const Texture::Shape atlas = Sprite::Find("card").texture()->shape();
   const Texture::Shape backdrop = Sprite::Find("backdrop_dawn").texture()->shape();

@@ -125,9 +125,11 @@ void Backend::WarmUp() {
   glReleaseShaderCompiler();
 }
 
+void Backend::Expect(const Rect& viewport) { textures_.SetPixelsPerUnit(viewport.size().y / Screen::CanvasSize().y); }
+
 void Backend::Render(const DrawList& list, const Rect& viewport, bool upsideDown) {
   textures_.FreeEnded();
-  textures_.SetPixelsPerUnit(viewport.size().y / Screen::CanvasSize().y);
+  Expect(viewport);
   worldToClip_ = Vec2(2, upsideDown ? -2 : 2) / Screen::WorldRect().size();
   glViewport(viewport.min.x, viewport.min.y, viewport.size().x, viewport.size().y);
   glDisable(GL_SCISSOR_TEST);

@@ -28,6 +28,8 @@ class Backend : public RenderBackend {
   // Draws one quad of each kind, so that the shaders are built before play and not in the middle of it, and then
   // lets the shader compiler free what it holds.
   void WarmUp();
+  // Drawing into `viewport` is to come: pages of sprites can be unpacked for it ahead.
+  void Expect(const Rect& viewport);
 
  private:
   void Render(const DrawList& list, const Rect& viewport, bool upsideDown);

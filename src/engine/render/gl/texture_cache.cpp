@@ -32,6 +32,13 @@ int FinestLevelShown(const Texture::Shape& shape, float pixelsPerUnit, bool blen
   return std::clamp(level, 0, shape.levels - 1);
 }
 
+void TextureCache::SetPixelsPerUnit(float pixels) {
+  if (pixels == pixelsPerUnit_) return;
+  pixelsPerUnit_ = pixels;
+  ExpectLevels(
+      [pixels, blend = blendLevels_](const Texture::Shape& shape) { return FinestLevelShown(shape, pixels, blend); });
+}
+
 void TextureCache::Bind(int unit, const Texture& texture) {
   Copy& copy = copies_[&texture];
   const int firstLevel = FinestLevelShown(texture.shape(), pixelsPerUnit_, blendLevels_);

@@ -23,7 +23,8 @@ class TextureCache {
   // Before drawing, the window's pixels to a canvas unit. A copy leaves out the levels finer than any that sampling
   // picks at this size, which on a software renderer keeps three quarters of a page out of memory in a half-size
   // window.
-  void SetPixelsPerUnit(float pixels) { pixelsPerUnit_ = pixels; }
+  // It also tells pages of sprites which levels to unpack ahead.
+  void SetPixelsPerUnit(float pixels);
 
  private:
   struct Copy {
@@ -36,7 +37,7 @@ class TextureCache {
   void Allocate(const Texture::Shape& shape, int firstLevel) const;
 
   bool blendLevels_;
-  float pixelsPerUnit_ = 1;
+  float pixelsPerUnit_ = 0;
   std::unordered_map<const Texture*, Copy> copies_;
 };
 
