@@ -11,6 +11,9 @@
 namespace assets {
 
 constexpr int kCompressionLevel = 6;
+// The game unpacks a page a few rows at a time, and needs only this much of it behind them (2 to the power): without a
+// limit its buffer would be as large as the level, and new memory for every page.
+constexpr int kWindowLog = 17;
 
 Raster Raster::FromPng(const std::string& file) {
   int width = 0, height = 0;
@@ -50,12 +53,14 @@ Raster Raster::Halved() const {
 }
 
 void WritePage(const std::string& file, Raster raster, int levels) {
+  const std::unique_ptr<ZSTD_CCtx, std::size_t (*)(ZSTD_CCtx*)> context(ZSTD_createCCtx(), &ZSTD_freeCCtx);
+  ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, kCompressionLevel);
+  ZSTD_CCtx_setParameter(context.get(), ZSTD_c_windowLog, kWindowLog);
   std::string packed;
   for (int level = 0; level < levels; ++level, raster = raster.Halved()) {
     const std::size_t byteCount = raster.pixels.size() * sizeof(Raster::Pixel);
     std::string frame(ZSTD_compressBound(byteCount), '\0');
-    const std::size_t size =
-        ZSTD_compress(frame.data(), frame.size(), raster.pixels.data(), byteCount, kCompressionLevel);
+    const std::size_t size = ZSTD_compress2(context.get(), frame.data(), frame.size(), raster.pixels.data(), byteCount);
     if (ZSTD_isError(size)) throw std::runtime_error(file + ": " + ZSTD_getErrorName(size));
     packed.append(frame, 0, size);
   }
