@@ -157,17 +157,15 @@ bool UnpackInStrips(const std::string& file, const Texture::Shape& shape, int fi
   return true;
 }
 
+// The levels follow one another in the file as in memory, so they are unpacked in one go.
 Unpacked Unpack(const std::string& file, const Texture::Shape& shape, int firstLevel) {
-  Unpacked unpacked{firstLevel};
   std::size_t size = 0;
   for (int level = firstLevel; level < shape.levels; ++level) {
     size += static_cast<std::size_t>(shape.width >> level) * (shape.height >> level) * BytesPerPixel(shape.format);
   }
-  unpacked.bytes.reserve(size);
-  unpacked.whole = UnpackInStrips(file, shape, firstLevel, [&](const PixelStrip& strip) {
-    const std::size_t size = static_cast<std::size_t>(strip.width) * strip.height * BytesPerPixel(shape.format);
-    unpacked.bytes.insert(unpacked.bytes.end(), strip.pixels, strip.pixels + size);
-  });
+  Unpacked unpacked{firstLevel, std::vector<std::uint8_t>(size)};
+  PageReader reader(file);
+  unpacked.whole = reader.Skip(firstLevel) && reader.Read(unpacked.bytes);
   return unpacked;
 }
 
