@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <future>
 #include <type_traits>
 
@@ -16,6 +17,17 @@ std::future<std::invoke_result_t<Work>> Start(Work work) {
   auto result = std::async(std::launch::async, std::move(work));
   if (AtOnce()) result.wait();
   return result;
+}
+
+// Runs `work` on a thread of its own once the work queued before it has finished, so that queued work happens in the
+// order given. Shutdown waits for the last.
+void Queue(std::function<void()> work);
+
+// Lets go of `thing` on another thread: for large buffers, whose return to the system takes long enough to show in a
+// frame.
+template <class Thing>
+void Release(Thing&& thing) {
+  Queue([held = std::make_shared<std::decay_t<Thing>>(std::forward<Thing>(thing))]() mutable { held.reset(); });
 }
 
 }  // namespace engine::Background

@@ -1,6 +1,5 @@
 #include "host/phone/app_classes.h"
 
-#include <future>
 #include <utility>
 
 #include "engine/core/background.h"
@@ -17,20 +16,19 @@ using nlohmann::json;
 constexpr char kReminderFile[] = "reminder";
 constexpr char kCloseCount[] = "closeCount";
 
-int CloseCount(const Args&) {
+// Only the phone's own reminder window counts the reminders closed, so the count is read once, at launch.
+Static<int> closeCount;
+
+int ReadCloseCount() {
   int count = 0;
   JsonReader(LoadState(kReminderFile)).Read(kCloseCount, count);
   return count;
 }
 
-Static<std::future<void>> lastChange;
-
 // The phone keeps the reminder in a process of its own. Here its file is changed on another thread, one change after
 // the other, so that no frame waits for the disk; shutdown waits for the last.
 void Remember(const char* key, json value) {
-  *lastChange = Background::Start([previous = std::move(*lastChange), key, value = std::move(value)]() mutable {
-    // Let go of the change before, which would otherwise hold every change before it.
-    if (previous.valid()) std::exchange(previous, {}).wait();
+  Background::Queue([key, value = std::move(value)] {
     json reminder = LoadState(kReminderFile);
     if (reminder[key] == value) return;
     reminder[key] = value;
@@ -50,12 +48,13 @@ void DefineOwn(std::string_view name, Bridge::Methods methods) {
 }  // namespace
 
 void DefineAppClasses() {
+  *closeCount = ReadCloseCount();
   DefineOwn(Bridge::kPlayerActivityName, {{"quit", [](const Args&) { Application::Quit(); }}});
   DefineOwn("Util", {{"isGooglePlayServicesAvailable", [](const Args&) { return false; }},
                      {"initFirebase", &Ignore},
                      {"initFirebaseMessage", &Ignore}});
   DefineOwn("FloatWindowService",
-            {{"getCloseNotificationCount", &CloseCount},
+            {{"getCloseNotificationCount", [](const Args&) { return *closeCount; }},
              {"setNotificationText", [](const Args& args) { Remember("text", args[1].AsString()); }},
              {"setAlarm", &SetAlarm},
              {"cancelAlarm", [](const Args&) { Remember("alarm", nullptr); }},
