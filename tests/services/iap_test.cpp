@@ -1,9 +1,8 @@
 #include "services/store/iap.h"
 
-#include <filesystem>
-
 #include "engine/storage/prefs.h"
 #include "services/services_test.h"
+#include "support/full_disk.h"
 
 namespace Lexivo {
 namespace {
@@ -91,16 +90,16 @@ TEST_F(Purchases, AnExitBetweenPayingAndFinishingDoesNotPayAgain) {
 }
 
 TEST_F(Purchases, APurchaseIsNotFinishedWhileItsCoinsCannotBeSaved) {
-  const auto obstacle = dataDir.path() / "prefs.db";
-  ASSERT_TRUE(std::filesystem::create_directory(obstacle));
   Connect();
   OpenSeller(kOffer);
-  CallBack(store, "onPurchased", kOffer, "t1");
-  Wait(1);
+  {
+    const testing_support::FullDisk full;
+    CallBack(store, "onPurchased", kOffer, "t1");
+    Wait(1);
+  }
   EXPECT_THAT(phone->Take(), IsEmpty());
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot save")));
 
-  std::filesystem::remove(obstacle);
   Wait(1);
   EXPECT_THAT(phone->Take(), ElementsAre(kFinish));
   EXPECT_EQ(Coins(), 480);

@@ -47,6 +47,12 @@ class Store {
       values_.merge(ReadOrSetAside(spare_path_).value_or(Values()));
     }
     path_ = path;
+    // Opening the file is dear, so it is done here rather than in the first frame. The first commit reports a failure.
+    try {
+      OpenFile();
+    } catch (const FileError&) {
+      file_.reset();
+    }
   }
 
   bool Commit() {
@@ -89,15 +95,18 @@ class Store {
     return aside;
   }
 
-  void WriteChanges() {
-    if (!file_) {
-      // A new file appears whole, with any values taken from the spare, or not at all.
-      if (!Files::Exists(path_)) {
-        Files::Remove(path_ + "-wal");
-        File::Replace(path_, values_);
-      }
-      file_.emplace(path_);
+  void OpenFile() {
+    if (file_) return;
+    // A new file appears whole, with any values taken from the spare, or not at all.
+    if (!Files::Exists(path_)) {
+      Files::Remove(path_ + "-wal");
+      File::Replace(path_, values_);
     }
+    file_.emplace(path_);
+  }
+
+  void WriteChanges() {
+    OpenFile();
     file_->Update(changed_, values_);
   }
 

@@ -1,7 +1,6 @@
 #include "engine/storage/prefs.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -10,6 +9,7 @@
 #include "engine/core/static.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
+#include "support/full_disk.h"
 #include "support/temp_dir.h"
 
 namespace engine {
@@ -17,21 +17,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-// Makes every write to a file fail while it lives.
-class FullDisk {
- public:
-  FullDisk() {
-    std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &usual_);
-    const rlimit none{0, usual_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
-  }
-  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
-
- private:
-  rlimit usual_;
-};
+using testing_support::FullDisk;
 
 class Preferences : public testing::Test {
  protected:
