@@ -13,9 +13,10 @@
 namespace bench {
 namespace {
 
-// The heap is set as the game's main sets it, before any thread starts.
+// The heap is set as the game has it from its second frame on, before any thread starts.
 [[maybe_unused]] const bool heapAsInTheGame = [] {
-  engine::KeepHeapSmall();
+  engine::Heap::UseOneArena();
+  engine::Heap::HandBackLargeBlocks();
   return true;
 }();
 
@@ -25,18 +26,23 @@ double ThreadCpuMs() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+void ExpectUsualLevels() {
+  engine::ExpectLevels([](const engine::Texture::Shape& shape) {
+    return engine::gl::FinestLevelShown(shape, kUsualPixelsPerUnit, false);
+  });
+}
+
 }  // namespace
 
 FrameMeter::FrameMeter() {
+  // As a window's back end says from the start, and before that the window itself.
+  ExpectUsualLevels();
   Lexivo::FrameHooks::OnBegin().Subscribe([this] { Begin(); });
   Lexivo::FrameHooks::OnEnd().Subscribe([this] { End(); });
 }
 
 void FrameMeter::Begin() {
-  // As a window's back end says from the start.
-  engine::ExpectLevels([](const engine::Texture::Shape& shape) {
-    return engine::gl::FinestLevelShown(shape, kUsualPixelsPerUnit, false);
-  });
+  ExpectUsualLevels();
   allocations_ = {};
   startMs_ = ThreadCpuMs();
   if (pending_) std::exchange(pending_, {})();

@@ -7,7 +7,7 @@
 #include "engine/storage/data_folder.h"
 
 int main(int argc, char** argv) {
-  engine::KeepHeapSmall();
+  engine::Heap::UseOneArena();
   engine::LaunchOptions options;
   engine::WindowOptions window{.title = "Lexivo"};
 

@@ -69,6 +69,9 @@ Driver::Driver(const Options& options) {
                          .seed = options.seed,
                          .simulatedNow = now});
   for (const auto& [key, value] : options.prefs) Store(key, value);
+  // As a window does while it opens.
+  application_->LoadFirstScene();
+  Renderer::UnpackAheadWhatIsShown();
   Frame();
 }
 

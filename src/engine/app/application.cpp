@@ -96,6 +96,12 @@ Application::~Application() {
   ResetStatics();
 }
 
+void Application::LoadFirstScene() {
+  Scenes::SwitchIfDue();
+  Prefs::Commit();
+  LetHostCatchUp();
+}
+
 void Application::RunFrame(double seconds, const Action& draw) {
   LetHostCatchUp();
   if (state->paused) return Clock::Advance(0, seconds);

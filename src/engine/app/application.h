@@ -35,6 +35,9 @@ class Application {
   ~Application();
   Application(const Application&) = delete;
 
+  // Builds the scene that the launch asked for, and saves what building it set, so that the first frame only shows it.
+  // A window calls it before it opens; the first frame does it otherwise.
+  void LoadFirstScene();
   // Runs one frame that covers `seconds` of real time, calling `draw`, if given, at the drawing step.
   void RunFrame(double seconds, const Action& draw = {});
   // The application goes to the background, or returns. Frames only pass real time while it is paused.

@@ -6,15 +6,21 @@
 #include <malloc.h>
 #endif
 
-namespace engine {
+namespace engine::Heap {
 
-void KeepHeapSmall() {
+void UseOneArena() {
 #if defined(__GLIBC__)
-  constexpr int kLargeBlock = 128 << 10;
   mallopt(M_ARENA_MAX, 1);
-  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-  mallopt(M_TRIM_THRESHOLD, kLargeBlock);
 #endif
 }
 
-}  // namespace engine
+void HandBackLargeBlocks() {
+#if defined(__GLIBC__)
+  constexpr int kLargeBlock = 128 << 10;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, kLargeBlock);
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace engine::Heap

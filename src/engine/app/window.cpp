@@ -7,10 +7,12 @@
 
 #include "engine/app/application.h"
 #include "engine/app/frame_pacer.h"
+#include "engine/app/heap.h"
 #include "engine/audio/audio.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/gl/backend.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_catalog.h"
 
 namespace engine {
@@ -57,8 +59,10 @@ Window::Window(Application& application, const WindowOptions& options) : applica
   backend_ = backend.get();
   Renderer::SetBackend(std::move(backend));
 
-  SetIcon(options.iconSprite);
   backend_->Expect(FitViewport(Screen::Size(), PixelSize()));
+  // The first scene is built by now, and the pages that it shows are unpacked on other threads while the window opens.
+  Renderer::UnpackAheadWhatIsShown();
+  SetIcon(options.iconSprite);
   SDL_SetWindowMinimumSize(window_, kSmallestSide, kSmallestSide);
   SDL_ShowWindow(window_);
   SDL_GL_SetSwapInterval(1);
@@ -79,6 +83,7 @@ void Window::Run(std::optional<int> frames) {
     // The shaders that the first picture does not need are built while it stands, and the sound device is opened:
     // the first scene is silent.
     if (shown == 0) {
+      Heap::HandBackLargeBlocks();
       backend_->WarmUp();
       Audio::OpenDevice();
     }
@@ -184,6 +189,7 @@ Vec2 Window::ToScreen(int x, int y) const {
 }  // namespace
 
 void RunInWindow(Application& application, const WindowOptions& options) {
+  application.LoadFirstScene();
   Window window(application, options);
   window.Run(options.frames);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/static.h"
 #include "engine/render/gl/backend.h"
+#include "engine/render/pixel_strips.h"
 #include "engine/ui/draw_order.h"
 
 namespace engine::Renderer {
@@ -60,6 +61,14 @@ Bitmap CaptureScreen(float scale) {
   const Vec2 size = Screen::Size() * scale;
   return CurrentBackend().Capture(Collect(), static_cast<int>(std::lround(size.x)),
                                   static_cast<int>(std::lround(size.y)));
+}
+
+void UnpackAheadWhatIsShown() {
+  for (const DrawList::Batch& batch : Collect().batches()) {
+    for (const Texture* texture : batch.textures) {
+      if (texture) UnpackAhead(*texture);
+    }
+  }
 }
 
 void SetBackend(std::unique_ptr<RenderBackend> backend) { state->backend = std::move(backend); }

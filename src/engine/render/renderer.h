@@ -35,6 +35,10 @@ void Draw(const Rect& viewport);
 // std::runtime_error when there is no means of drawing.
 Bitmap CaptureScreen(float scale = 1);
 
+// Has the pages of sprites that the screen shows as it stands unpacked on other threads (see UnpackAhead), for a
+// window to call as it opens, before the first frame.
+void UnpackAheadWhatIsShown();
+
 // Holds until shutdown. While there is none, the first drawing makes an OpenGL one that needs no display.
 void SetBackend(std::unique_ptr<RenderBackend> backend);
 

@@ -49,9 +49,8 @@ class Sprite {
   const UvRect& uv() const { return data().uv; }
   const Texture* texture() const { return data().texture.get(); }
 
-  // Unpacks the page of the package that the sprite lies on, on another thread, so that the frame that first draws it
-  // need not: for a picture that is built hidden and shown at a moment that must be smooth. It does nothing for other
-  // sprites, for a page drawn already, or before a back end has said which levels it takes.
+  // Has the page that the sprite lies on unpacked ahead (see engine::UnpackAhead): for a picture that is built hidden
+  // and shown at a moment that must be smooth.
   void UnpackAhead() const;
 
  private:

@@ -10,6 +10,7 @@
 #include <future>
 #include <limits>
 #include <map>
+#include <memory>
 
 #include "engine/core/background.h"
 #include "engine/core/console.h"
@@ -37,7 +38,7 @@ struct SpriteRecord {
 // The levels of a page from `firstLevel` on, one after the other.
 struct Unpacked {
   int firstLevel = 0;
-  std::vector<std::uint8_t> bytes;
+  std::unique_ptr<std::uint8_t[]> bytes;  // Not cleared first, as it is all written over.
   bool whole = false;
 };
 
@@ -163,18 +164,18 @@ Unpacked Unpack(const std::string& file, const Texture::Shape& shape, int firstL
   for (int level = firstLevel; level < shape.levels; ++level) {
     size += static_cast<std::size_t>(shape.width >> level) * (shape.height >> level) * BytesPerPixel(shape.format);
   }
-  Unpacked unpacked{firstLevel, std::vector<std::uint8_t>(size)};
+  Unpacked unpacked{firstLevel, std::make_unique_for_overwrite<std::uint8_t[]>(size)};
   PageReader reader(file);
-  unpacked.whole = reader.Skip(firstLevel) && reader.Read(unpacked.bytes);
+  unpacked.whole = reader.Skip(firstLevel) && reader.Read({unpacked.bytes.get(), size});
   return unpacked;
 }
 
-void HandOver(const Unpacked& unpacked, const Texture::Shape& shape,
+void HandOver(const Unpacked& unpacked, const Texture::Shape& shape, int firstLevel,
               const std::function<void(const PixelStrip&)>& use) {
-  const std::uint8_t* pixels = unpacked.bytes.data();
+  const std::uint8_t* pixels = unpacked.bytes.get();
   for (int level = unpacked.firstLevel; level < shape.levels; ++level) {
     const int width = shape.width >> level, height = shape.height >> level;
-    use({level, 0, width, height, pixels});
+    if (level >= firstLevel) use({level, 0, width, height, pixels});
     pixels += static_cast<std::size_t>(width) * height * BytesPerPixel(shape.format);
   }
 }
@@ -249,10 +250,13 @@ Sprite Sprite::Find(std::string_view name) {
 void ExpectLevels(LevelChooser choose) { *expectedLevels = std::move(choose); }
 
 void Sprite::UnpackAhead() const {
+  if (texture()) engine::UnpackAhead(*texture());
+}
+
+void UnpackAhead(const Texture& texture) {
   const LevelChooser& choose = *expectedLevels;
   for (PageRecord& page : catalog->pages) {
-    const auto texture = page.texture.lock();
-    if (!texture || texture.get() != this->texture()) continue;
+    if (page.texture.lock().get() != &texture) continue;
     if (!choose || page.handedOver || page.unpacking.valid()) return;
     page.unpacking = Background::Start([file = page.file, shape = page.shape, firstLevel = choose(page.shape)] {
       Unpacked unpacked;
@@ -268,10 +272,13 @@ void ForEachStrip(const Texture& texture, int firstLevel, const std::function<vo
     if (page.texture.lock().get() != &texture) continue;
     page.handedOver = true;
     if (page.unpacking.valid()) {
-      const Unpacked unpacked = page.unpacking.get();
+      Unpacked unpacked = page.unpacking.get();
       // A page that failed has said so already.
       if (!unpacked.whole) return;
-      if (unpacked.firstLevel == firstLevel) return HandOver(unpacked, page.shape, use);
+      if (unpacked.firstLevel <= firstLevel) {
+        HandOver(unpacked, page.shape, firstLevel, use);
+        return Background::Release(std::move(unpacked.bytes));
+      }
     }
     UnpackInStrips(page.file, page.shape, firstLevel, use);
     return;

@@ -1,4 +1,5 @@
 #include "engine/core/screen.h"
+#include "engine/storage/prefs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw_order.h"
 #include "support/engine_test.h"
@@ -101,6 +102,19 @@ TEST_F(SceneTree, ASwitchWaitsToBeAllowedAndEndsTheOldSceneFirst) {
   Frames();
   EXPECT_THAT(Steps(), ElementsAre("old deactivated", "old destroyed", "new created", "new activated", "new started"));
   EXPECT_TRUE(load->isDone && kept);
+}
+
+TEST_F(SceneTree, AFirstSceneLoadedBeforeTheFramesIsSavedThenAndStartedByTheFirst) {
+  Scenes::Register("First", [&](Node& scene) {
+    scene.Child("first").Add<Probe>(steps);
+    Prefs::SetInt("BUILT", 1);
+  });
+  Scenes::Load("First");
+  app->LoadFirstScene();
+  EXPECT_THAT(Steps(), ElementsAre("first created", "first activated"));
+  EXPECT_TRUE(Prefs::IsSaved("BUILT"));
+  Frames();
+  EXPECT_THAT(Steps(), ElementsAre("first started"));
 }
 
 TEST_F(SceneTree, InACopyInnerReferencesFollowAndOuterOnesStay) {
