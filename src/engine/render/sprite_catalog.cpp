@@ -273,12 +273,12 @@ void ForEachStrip(const Texture& texture, int firstLevel, const std::function<vo
     page.handedOver = true;
     if (page.unpacking.valid()) {
       Unpacked unpacked = page.unpacking.get();
-      // A page that failed has said so already.
-      if (!unpacked.whole) return;
-      if (unpacked.firstLevel <= firstLevel) {
-        HandOver(unpacked, page.shape, firstLevel, use);
-        return Background::Release(std::move(unpacked.bytes));
-      }
+      // A page that failed has said so already. One unpacked too coarse, for a window since made larger, is unpacked
+      // again.
+      const bool fits = unpacked.whole && unpacked.firstLevel <= firstLevel;
+      if (fits) HandOver(unpacked, page.shape, firstLevel, use);
+      Background::Release(std::move(unpacked.bytes));
+      if (fits || !unpacked.whole) return;
     }
     UnpackInStrips(page.file, page.shape, firstLevel, use);
     return;
