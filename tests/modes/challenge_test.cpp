@@ -185,6 +185,22 @@ TEST_F(Challenge, TwoDeletesRemoveEveryDecoyAlsoFromTheRow) {
   EXPECT_EQ(Coins(), 250);
 }
 
+// The first challenge's pool has a spare I, which must go rather than the I in its place.
+TEST_F(Challenge, DeletesTakeADecoysSpareTileAndNeverARightlyPlacedLetter) {
+  Open(0);
+  Player().FollowGuide();
+  ASSERT_EQ(ChallengePlayer::Answer(), "LIGHT");
+  Player().TapTiles("LIGH");
+  Tap("DeleteButton");
+  WaitForDialog("ChallengeDeleteDialog");
+  Tap("Yes");
+  EXPECT_EQ(Row(), "LIGH");
+  Tap("DeleteButton");
+  EXPECT_EQ(Row(), "LIGH");
+  EXPECT_EQ(Pool(), "T");
+  EXPECT_EQ(Coins(), 250);
+}
+
 TEST_F(Challenge, APaidDeleteRemovesEvenALoneDecoy) {
   OpenMadeUp("ARXK", "ARK");
   Tap("DeleteButton");
