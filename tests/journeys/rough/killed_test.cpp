@@ -7,6 +7,7 @@
 
 #include "driver/frame_hooks.h"
 #include "game/managers.h"
+#include "game_support/challenge_player.h"
 #include "host/saved_state.h"
 #include "journeys/rough/amounts.h"
 #include "journeys/rough/child_process.h"
@@ -27,16 +28,18 @@ struct Standing {
   int chapter = 0;
   int level = 0;
   int coins = 0;  // Those in flight and those owed too.
+  int challenge = 0;
 };
 
 std::ostream& operator<<(std::ostream& out, const Standing& standing) {
-  return out << standing.chapter + 1 << "-" << standing.level + 1 << " with " << standing.coins << " coins";
+  return out << standing.chapter + 1 << "-" << standing.level + 1 << " with " << standing.coins
+             << " coins at challenge " << standing.challenge + 1;
 }
 
 Standing StandingNow() {
   const PlayerData& player = *GameManager::playerData;
   return {player.unlockSectionIndex(), player.unlockLevelIndex(),
-          player.coin() + player.pendingCoins() + player.owedCoins()};
+          player.coin() + player.pendingCoins() + player.owedCoins(), player.currentChallengeIndex()};
 }
 
 // What a launch showed. A frame is saved after it is drawn, so a kill may cost the last one, but no more.
@@ -262,6 +265,26 @@ TEST_F(KilledOnAnErrand, AChapterIsPassedOnceAndItsGiftNeverPaidTwice) {
     // A gift that was on offer but not yet taken is owed, and the launch after the kill pays the plain amount.
     const Standing after = phone.Launch(collect).last;
     EXPECT_TRUE(after == undisturbed.last || after == (Standing{4, 0, coins + kDoubledGift / 2})) << after;
+  }
+}
+
+TEST_F(KilledOnAnErrand, AWonChallengeIsEitherPaidOrLeftToPlayAgain) {
+  Driver::Options launch = SettledLaunch(12, kCoins);
+  launch.prefs["CURRENT_CHALLENGE_INDEX"] = 3;
+  const Play win = [](Driver& driver) {
+    Pressing(6, {"Four Pictures Button", "More Games"})(driver);
+    ChallengePlayer(driver).Solve();
+    Pressing(6, {"No, thanks"})(driver);
+  };
+  const Witness undisturbed = Phone(launch).Launch(win);
+  ASSERT_EQ(undisturbed.last, (Standing{11, 0, kCoins + 100, 4}));
+
+  for (int kill = 0; kill < kills; ++kill) {
+    Phone phone(launch);
+    phone.Launch(win, KillAround(undisturbed));
+    ASSERT_EQ(phone.kills, 1);
+    const Standing after = phone.Launch(JustLook).last;
+    EXPECT_TRUE(after == undisturbed.last || after == undisturbed.atLaunch) << after;
   }
 }
 
