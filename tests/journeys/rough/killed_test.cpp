@@ -193,6 +193,19 @@ class KilledOnAnErrand : public testing::Test {
     return kill;
   }
 
+  // Kills the errand about the changes of its undisturbed run. The launch after each kill, which does `next`, ends
+  // with the errand done or as if never begun.
+  void ExpectAllOrNothing(const Driver::Options& launch, const Play& errand, const Witness& undisturbed,
+                          const Play& next) {
+    for (int kill = 0; kill < kills; ++kill) {
+      Phone phone(launch);
+      phone.Launch(errand, KillAround(undisturbed));
+      ASSERT_EQ(phone.kills, 1);
+      const Standing after = phone.Launch(next).last;
+      EXPECT_TRUE(after == undisturbed.last || after == undisturbed.atLaunch) << after;
+    }
+  }
+
   Dice dice{static_cast<std::uint64_t>(SeedOffset())};
 };
 
@@ -221,15 +234,8 @@ TEST_F(KilledOnAnErrand, TheDailyRewardIsNeverPaidTwice) {
   const Play claim = Pressing(12, {"Collect", "Claim"});
   const Witness undisturbed = Phone(launch).Launch(claim);
   ASSERT_GT(undisturbed.last.coins, kCoins);
-
-  for (int kill = 0; kill < kills; ++kill) {
-    Phone phone(launch);
-    phone.Launch(claim, KillAround(undisturbed));
-    ASSERT_EQ(phone.kills, 1);
-    // The day's reward is offered once, and goes with its dialog when it is not taken.
-    const Standing after = phone.Launch(claim).last;
-    EXPECT_TRUE(after == undisturbed.last || after == undisturbed.atLaunch) << after;
-  }
+  // The day's reward is offered once, and goes with its dialog when it is not taken.
+  ExpectAllOrNothing(launch, claim, undisturbed, claim);
 }
 
 // Leaves the moment the last word is in, so that the next launch begins with the win.
@@ -278,14 +284,7 @@ TEST_F(KilledOnAnErrand, AWonChallengeIsEitherPaidOrLeftToPlayAgain) {
   };
   const Witness undisturbed = Phone(launch).Launch(win);
   ASSERT_EQ(undisturbed.last, (Standing{11, 0, kCoins + 100, 4}));
-
-  for (int kill = 0; kill < kills; ++kill) {
-    Phone phone(launch);
-    phone.Launch(win, KillAround(undisturbed));
-    ASSERT_EQ(phone.kills, 1);
-    const Standing after = phone.Launch(JustLook).last;
-    EXPECT_TRUE(after == undisturbed.last || after == undisturbed.atLaunch) << after;
-  }
+  ExpectAllOrNothing(launch, win, undisturbed, JustLook);
 }
 
 }  // namespace
