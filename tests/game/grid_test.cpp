@@ -1,3 +1,4 @@
+#include "game/chapters/level_controller.h"
 #include "game/extra_words/extra_dialog.h"
 #include "game/extra_words/extra_words_grid.h"
 #include "game/hints/hint_button.h"
@@ -132,6 +133,28 @@ TEST_F(GridPlay, AnExtraWordCountsOnceAndBringsTheJar) {
   Tap("ExtraBottle");
   WaitForDialog("ExtraDialog");
   EXPECT_TRUE(ShowsText("Extra words collected 1/5"));
+}
+
+TEST_F(GridPlay, AReplayedWinLeavesTheFrontiersExtraWordsCounted) {
+  Open({.chapter = 3, .level = 2});
+  const std::string extra = Game().levelBean->extras.at(0);
+  Spell(extra);
+  Tap("menu Button");
+  Tap("Chapters Button");
+  WaitForScene("Level");
+  driver->Tap(Driver::CenterOf(Find<LevelController>().sectionItems.at(2)->levelItems.at(0)->node()));
+  WaitForScene("Game");
+  driver->SetAds(host::AdSupply::None);
+  for (const std::string& word : Answers()) Spell(word);
+  WaitForDialog("WinDialog");
+  Tap("Next Level");
+  WaitUntil([&] { return !Showing("WinDialog"); }, "the next level");
+  WaitForScene("Game");
+  ASSERT_EQ(GameManager::gameLevel->CurLevelName(), "3-2");
+  Wait(0.6);
+  Spell(extra);
+  EXPECT_TRUE(ShowsText("You've already discovered this bonus word"));
+  EXPECT_EQ(Prefs::GetInt("EXTRA_PROGRESS"), 1);
 }
 
 TEST_F(GridPlay, TheJarPaysForFivesTwiceAndThenForTens) {

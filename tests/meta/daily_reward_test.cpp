@@ -38,6 +38,20 @@ TEST_F(LoginReward, AWeekPaysEachDayOnceAndAMissedDayStartsItAgain) {
   EXPECT_EQ(Collect(), 30);
 }
 
+TEST_F(LoginReward, AClockPutBackAndForwardAgainMakesNoNewDay) {
+  LaunchAt({});
+  ComeBackOn(6);
+  EXPECT_EQ(Collect(), 30);
+  for (const int day : {5, 6}) {
+    ComeBackOn(day);
+    EXPECT_FALSE(Showing("DailyLotteryDialog")) << day;
+  }
+  EXPECT_EQ(Prefs::GetString("LAST_LOGIN_NET_TIME"), "2026-03-06 10:00:00");
+  ComeBackOn(7);
+  EXPECT_EQ(Collect(), 0);
+  EXPECT_EQ(Prefs::GetInt("DAILY_LOTTERY_COUNT"), 2);
+}
+
 TEST_F(LoginReward, HalfPriceHintsRunOut) {
   LaunchAt({.prefs = {{"DAILY_LOTTERY_COUNT", 1}}});
   ComeBackOn(6);

@@ -64,7 +64,6 @@ TEST_F(Challenge, TheFirstLeadsThroughItsTutorialsToTheRewardAndOnToTheNext) {
   EXPECT_FALSE(ChallengeController::GetInstance()->hasAd());
   const float withoutBanner = ChallengeController::GetInstance()->bottomContent->node().offsetMax().y;
   Player().Solve();
-  EXPECT_EQ(Position(), 1);
   driver->Back();
   Wait(1);
   EXPECT_THAT(driver->Dialogs(), ElementsAre("ChallengeWinDialog"));
@@ -73,6 +72,7 @@ TEST_F(Challenge, TheFirstLeadsThroughItsTutorialsToTheRewardAndOnToTheNext) {
   WaitUntil([] { return ShowsText("Level 2"); }, "the next challenge");
   WaitForScene("Challenge");
   EXPECT_EQ(Coins(), 600);
+  EXPECT_EQ(Position(), 1);
   EXPECT_NEAR(ChallengeController::GetInstance()->bottomContent->node().offsetMax().y, withoutBanner + 90, 0.1);
 }
 
@@ -106,6 +106,23 @@ TEST_F(Challenge, AVideoDoublesTheRewardAndTheLastChallengeLeadsHome) {
   WaitForScene("Home");
   EXPECT_EQ(Coins(), 700);
   EXPECT_TRUE(GameManager::gameChallenge->IsAllLevelPass());
+}
+
+TEST_F(Challenge, AWinQuitOnItsDialogIsPlayedAgainAndOneQuitWithItsCoinsInFlightIsPaid) {
+  Open(3);
+  Player().Solve();
+  WaitForDialog("ChallengeWinDialog");
+  Relaunch();
+  EXPECT_EQ(Position(), 3);
+  EXPECT_EQ(Coins(), 500);
+
+  Enter();
+  WaitForScene("Challenge");
+  Player().Solve();
+  Tap("No, thanks");
+  Relaunch();
+  EXPECT_EQ(Position(), 4);
+  EXPECT_EQ(Coins(), 600);
 }
 
 TEST_F(Challenge, LeavingKeepsThePositionButASolvedChallengeCannotBeLeft) {
@@ -165,6 +182,22 @@ TEST_F(Challenge, TwoDeletesRemoveEveryDecoyAlsoFromTheRow) {
   EXPECT_EQ(Row() + Pool(), "ARK");
   Tap("DeleteButton");
   EXPECT_TRUE(ShowsText("You can't remove more letters"));
+  EXPECT_EQ(Coins(), 250);
+}
+
+// The first challenge's pool has a spare I, which must go rather than the I in its place.
+TEST_F(Challenge, DeletesTakeADecoysSpareTileAndNeverARightlyPlacedLetter) {
+  Open(0);
+  Player().FollowGuide();
+  ASSERT_EQ(ChallengePlayer::Answer(), "LIGHT");
+  Player().TapTiles("LIGH");
+  Tap("DeleteButton");
+  WaitForDialog("ChallengeDeleteDialog");
+  Tap("Yes");
+  EXPECT_EQ(Row(), "LIGH");
+  Tap("DeleteButton");
+  EXPECT_EQ(Row(), "LIGH");
+  EXPECT_EQ(Pool(), "T");
   EXPECT_EQ(Coins(), 250);
 }
 

@@ -50,6 +50,21 @@ TEST_F(DailyPuzzle, AWinPaysItsCellAndItsVideoAndTheNextOpensAfterMidnight) {
   EXPECT_EQ(Find<DailyPuzzleController>().levelBean->index, 1);
 }
 
+TEST_F(DailyPuzzle, AClockPutBackDuringAPuzzleOpensNoOtherThatDay) {
+  EnterWith();
+  driver->SetClock("2026-03-04 10:00:00");
+  SpellAll();
+  WaitForDialog("DailyDialog");
+  for (const char* day : {"2026-03-05 10:00:00", "2026-03-04 10:00:00"}) {
+    options.now = day;
+    Relaunch();
+    Tap("DailyButton");
+    WaitForDialog("DailyDialog");
+    EXPECT_FALSE(driver->Press("Start")) << day;
+    EXPECT_EQ(Scenes::ActiveName(), "Home");
+  }
+}
+
 TEST_F(DailyPuzzle, FoundAndHintedWordsComeBackAfterLeaving) {
   EnterWith();
   Spell("TWICE");

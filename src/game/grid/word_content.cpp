@@ -137,10 +137,10 @@ void WordContent::AddAnswerCount(float delayTime) {
   SaveLevelProgress();
   if (++answerCount < std::ssize(words)) return;
   GameController::GetInstance()->GameComplete(delayTime);
-  if (OnFrontier()) {
-    EzAnalytics::LogEvent("act_level_pass", "show_level_extra_times", levelItem_->levelName,
-                          std::ssize(ExtraWords().GetWords()));
-  }
+  // The list holds the frontier's words, which a replayed level must leave alone: emptied, they would count again.
+  if (!OnFrontier()) return;
+  EzAnalytics::LogEvent("act_level_pass", "show_level_extra_times", levelItem_->levelName,
+                        std::ssize(ExtraWords().GetWords()));
   ExtraWords().ClearWords();
 }
 

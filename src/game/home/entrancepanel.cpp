@@ -59,6 +59,6 @@ void Entrancepanel::OnDailyClick() {
   if (dailyStatus == DailyStatus::ENABLE) EnterTheDailyPuzzle();
 }
 
-bool Entrancepanel::IsDailyDeady() { return !PlayerData::IsToday(GameManager::playerData->lastDailyTime()); }
+bool Entrancepanel::IsDailyDeady() { return PlayerData::IsLaterDay(GameManager::playerData->lastDailyTime()); }
 
 }  // namespace Lexivo

@@ -18,7 +18,7 @@ void GameStatus::UpdateNetWorkDateTime(Action call) {
 
 bool GameStatus::ShouldShowDaliyLottery() {
   PlayerData& player = *GameManager::playerData;
-  if (!netWorkDateTime || PlayerData::IsToday(player.lastLoginNetTime(), netWorkDateTime)) return false;
+  if (!netWorkDateTime || !PlayerData::IsLaterDay(player.lastLoginNetTime(), netWorkDateTime)) return false;
   if (EzTime::SubtractDaysIgnoreHour(player.lastLoginNetTime(), *netWorkDateTime) > 1) player.setDailyLotteryCount(0);
   player.setLastLoginNetTime(*netWorkDateTime);
   return true;

@@ -22,7 +22,8 @@ class GameStatus : public Component {
 
   // `call` runs only when the fetch succeeds, maybe after its scene has gone: it captures values and Refs.
   void UpdateNetWorkDateTime(Action call = {});
-  // True once per network day. Records that day, and starts the week again after a missed one.
+  // True once per network day, on a day later than the last recorded one, which it records. Starts the week again
+  // after a missed day.
   bool ShouldShowDaliyLottery();
   bool IsAllModelPassed() const;
 

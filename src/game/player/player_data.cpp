@@ -179,6 +179,10 @@ bool PlayerData::IsToday(DateTime des, std::optional<DateTime> res) {
   return floor<days>(des) == floor<days>(res.value_or(Clock::Now()));
 }
 
+bool PlayerData::IsLaterDay(DateTime des, std::optional<DateTime> res) {
+  return EzTime::SubtractDaysIgnoreHour(des, res.value_or(Clock::Now())) > 0;
+}
+
 bool PlayerData::IsLast(int section, int level) const {
   if (section == -1) return currentSectionIndex == unlockSectionIndex() && currentLevelIndex == unlockLevelIndex();
   return section == unlockSectionIndex() && (level == -1 || level == unlockLevelIndex());

@@ -210,6 +210,9 @@ class PlayerData : public Component {
 
   // Whether `des` falls on the same calendar day as `res`, or as now.
   static bool IsToday(DateTime des, std::optional<DateTime> res = {});
+  // Whether `res`, or now, falls on a later calendar day than `des`. An earlier day is not one: a clock put back and
+  // forward again must not make the same day new twice.
+  static bool IsLaterDay(DateTime des, std::optional<DateTime> res = {});
   // Whether a position is the frontier: without arguments the level being played, without `level` a whole chapter.
   bool IsLast(int section = -1, int level = -1) const;
   // The frontier level's overall index; -1 when there is no such level.

@@ -14,6 +14,13 @@ namespace {
 
 constexpr char kAdOrigin[] = "dailly_puzzle";
 
+// Never before the last win, nor before the puzzle was opened: one won after the clock was put back would otherwise
+// leave the day on which it was opened free for another.
+DateTime TimeOfThisWin() {
+  const auto* puzzle = DailyPuzzleController::GetInstance();
+  return std::max({Clock::Now(), GameManager::playerData->lastDailyTime(), puzzle ? puzzle->openedAt : DateTime()});
+}
+
 void Pay(int amount, const std::string& from) {
   PayCoins({.amount = amount, .from = from, .layout = CoinLayoutType::RIGHT_TEXT, .delay = 0.5f});
 }
@@ -57,7 +64,7 @@ void DailyDialog::setStatus(DailyDialogStatus status) {
 
 void DailyDialog::DoWin() {
   PlayerData& player = *GameManager::playerData;
-  player.setLastDailyTime(Clock::Now());
+  player.setLastDailyTime(TimeOfThisWin());
   SwitchTo(*winPanel);
   OfferVideo(CanShowRewardedVideo(kAdOrigin));
   MarkPassed(TodaysCell() + 1);
@@ -74,7 +81,7 @@ void DailyDialog::DoWait() {
 }
 
 Routine DailyDialog::WaitForTomorrow() {
-  while (PlayerData::IsToday(GameManager::playerData->lastDailyTime())) co_await Seconds(1);
+  while (!PlayerData::IsLaterDay(GameManager::playerData->lastDailyTime())) co_await Seconds(1);
   GameManager::gameDaily->IsAllLevelPass() ? DoAllPass() : DoStart();
 }
 

@@ -28,6 +28,7 @@ void DailyPuzzleController::WhenCreated() {
 
 void DailyPuzzleController::DoAwake() {
   levelBean = GameManager::gameDaily->CurrentLevel();
+  openedAt = Clock::Now();
   GameManager::gameMusic->PlayGame();
   Every(kFirstGiftCheck, kGiftCheckPeriod, [this] { UpdateGift(); });
 }

@@ -37,6 +37,7 @@ class DailyPuzzleController : public BaseController {
   Template<Combo> comboPrefab;
   bool isGameComplete = false;
   const DailyPuzzleBean* levelBean = nullptr;
+  DateTime openedAt;  // The puzzle is that day's.
 
  private:
   void WhenCreated() override;

@@ -7,6 +7,7 @@
 
 #include "driver/frame_hooks.h"
 #include "game/managers.h"
+#include "game_support/challenge_player.h"
 #include "host/saved_state.h"
 #include "journeys/rough/amounts.h"
 #include "journeys/rough/child_process.h"
@@ -27,16 +28,18 @@ struct Standing {
   int chapter = 0;
   int level = 0;
   int coins = 0;  // Those in flight and those owed too.
+  int challenge = 0;
 };
 
 std::ostream& operator<<(std::ostream& out, const Standing& standing) {
-  return out << standing.chapter + 1 << "-" << standing.level + 1 << " with " << standing.coins << " coins";
+  return out << standing.chapter + 1 << "-" << standing.level + 1 << " with " << standing.coins
+             << " coins at challenge " << standing.challenge + 1;
 }
 
 Standing StandingNow() {
   const PlayerData& player = *GameManager::playerData;
   return {player.unlockSectionIndex(), player.unlockLevelIndex(),
-          player.coin() + player.pendingCoins() + player.owedCoins()};
+          player.coin() + player.pendingCoins() + player.owedCoins(), player.currentChallengeIndex()};
 }
 
 // What a launch showed. A frame is saved after it is drawn, so a kill may cost the last one, but no more.
@@ -190,6 +193,19 @@ class KilledOnAnErrand : public testing::Test {
     return kill;
   }
 
+  // Kills the errand about the changes of its undisturbed run. The launch after each kill, which does `next`, ends
+  // with the errand done or as if never begun.
+  void ExpectAllOrNothing(const Driver::Options& launch, const Play& errand, const Witness& undisturbed,
+                          const Play& next) {
+    for (int kill = 0; kill < kills; ++kill) {
+      Phone phone(launch);
+      phone.Launch(errand, KillAround(undisturbed));
+      ASSERT_EQ(phone.kills, 1);
+      const Standing after = phone.Launch(next).last;
+      EXPECT_TRUE(after == undisturbed.last || after == undisturbed.atLaunch) << after;
+    }
+  }
+
   Dice dice{static_cast<std::uint64_t>(SeedOffset())};
 };
 
@@ -218,15 +234,8 @@ TEST_F(KilledOnAnErrand, TheDailyRewardIsNeverPaidTwice) {
   const Play claim = Pressing(12, {"Collect", "Claim"});
   const Witness undisturbed = Phone(launch).Launch(claim);
   ASSERT_GT(undisturbed.last.coins, kCoins);
-
-  for (int kill = 0; kill < kills; ++kill) {
-    Phone phone(launch);
-    phone.Launch(claim, KillAround(undisturbed));
-    ASSERT_EQ(phone.kills, 1);
-    // The day's reward is offered once, and goes with its dialog when it is not taken.
-    const Standing after = phone.Launch(claim).last;
-    EXPECT_TRUE(after == undisturbed.last || after == undisturbed.atLaunch) << after;
-  }
+  // The day's reward is offered once, and goes with its dialog when it is not taken.
+  ExpectAllOrNothing(launch, claim, undisturbed, claim);
 }
 
 // Leaves the moment the last word is in, so that the next launch begins with the win.
@@ -263,6 +272,19 @@ TEST_F(KilledOnAnErrand, AChapterIsPassedOnceAndItsGiftNeverPaidTwice) {
     const Standing after = phone.Launch(collect).last;
     EXPECT_TRUE(after == undisturbed.last || after == (Standing{4, 0, coins + kDoubledGift / 2})) << after;
   }
+}
+
+TEST_F(KilledOnAnErrand, AWonChallengeIsEitherPaidOrLeftToPlayAgain) {
+  Driver::Options launch = SettledLaunch(12, kCoins);
+  launch.prefs["CURRENT_CHALLENGE_INDEX"] = 3;
+  const Play win = [](Driver& driver) {
+    Pressing(6, {"Four Pictures Button", "More Games"})(driver);
+    ChallengePlayer(driver).Solve();
+    Pressing(6, {"No, thanks"})(driver);
+  };
+  const Witness undisturbed = Phone(launch).Launch(win);
+  ASSERT_EQ(undisturbed.last, (Standing{11, 0, kCoins + 100, 4}));
+  ExpectAllOrNothing(launch, win, undisturbed, JustLook);
 }
 
 }  // namespace

@@ -27,10 +27,13 @@ void ChallengeWinDialog::WhenCreated() {
   const int reward = GameManager::gameConfig->challengeReward;
   rewardText->setText("+" + std::to_string(reward));
   rewardDoubleText->setText("+" + std::to_string(2 * reward));
-  GameManager::playerData->setCurrentChallengeIndex(GameManager::playerData->currentChallengeIndex() + 1);
 
   doubleButton->coinLayoutType = continueButton->coinLayoutType = tapButton->coinLayoutType = CoinLayoutType::LEFT_TEXT;
-  const Action onEarned = [] {};
+  // In the frame in which the coins are taken, so that a quit before leaves the challenge to be played again.
+  const Action onEarned = [] {
+    PlayerData& player = *GameManager::playerData;
+    player.setCurrentChallengeIndex(player.currentChallengeIndex() + 1);
+  };
   RewardOffer{doubleButton, continueButton, tapButton}.Present(reward, onEarned, [this] { ContinueClick(); });
 }
 

@@ -30,7 +30,7 @@ class ChallengeDeleteDialog : public Dialog {
   void WhenDeactivated() override { OnDelete = {}; }
 };
 
-// Pays for a solved challenge. The challenge counts as done as soon as this exists.
+// Pays for a solved challenge. The challenge counts as done once its coins are taken.
 class ChallengeWinDialog : public Dialog {
  public:
   void ContinueClick();
