@@ -30,6 +30,9 @@ TEST(CrashParsing, FramesAreReadAndOtherLinesSkipped) {
   EXPECT_THAT(failure.GetFrameArray(),
               ElementsAre(FieldsAre("Lexivo.Grid", "Reveal", "grid.cpp", 42), FieldsAre("Grid", "Check", "Grid", 0),
                           FieldsAre("Grid", "Hint", "Grid", 0), FieldsAre("Grid", "Far", "b.cpp", 0)));
+  using testing::Pair;
+  EXPECT_THAT(failure.ParsedStackTrace().front(), ElementsAre(Pair("class", "Lexivo.Grid"), Pair("method", "Reveal"),
+                                                              Pair("file", "grid.cpp"), Pair("line", "42")));
 }
 
 TEST(CrashParsing, ALineThatMakesThePatternBacktrackIsGivenUp) {
