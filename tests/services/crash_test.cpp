@@ -38,7 +38,9 @@ TEST(CrashParsing, FramesAreReadAndOtherLinesSkipped) {
 TEST(CrashParsing, ALineThatMakesThePatternBacktrackIsGivenUp) {
   std::string line;
   for (int repeat = 0; repeat < 20'000; ++repeat) line += "a.b() /";
-  EXPECT_LE(StackTraceParser::ParseStackTraceString(line + "\n\xff.\xfe\nGrid.Check()").size(), 2);
+  const auto frames = StackTraceParser::ParseStackTraceString(line + "\n\xff.\xfe\nGrid.Check()");
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(StackTraceParser::ValueOf(frames[0], "method"), "Check");
 }
 
 TEST_F(CrashReports, ARealExceptionIsReportedOnceWithItsFrames) {
