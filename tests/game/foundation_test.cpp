@@ -59,17 +59,22 @@ TEST_F(Start, CoinsThatWereInFlightOrOwedAreCreditedOnce) {
 }
 
 TEST_F(Start, ANewDayResetsTheAdCountAndTheFourthReportsAnActiveUser) {
-  std::vector<int> reportedOn;
+  std::vector<int> reportedOn, appEventOn, analyticsEventOn;
   for (int day = 1; day <= 5; ++day) {
     options.now = fmt::format("2026-03-0{} 10:00:00", day);
     LaunchAt({});
     EXPECT_EQ(Player().interstitialAdCount(), 0);
     Player().setInterstitialAdCount(3);
     if (Player().isActiveUserIn7) reportedOn.push_back(day);
+    const std::string calls = TakeCallsAsText();
+    if (calls.find(R"("act_user_marketing_active_user"])") != std::string::npos) appEventOn.push_back(day);
+    if (calls.find(R"(["act_user_marketing","active_user",""])") != std::string::npos) analyticsEventOn.push_back(day);
   }
   Relaunch();
   EXPECT_EQ(Player().interstitialAdCount(), 3);
   EXPECT_THAT(reportedOn, ElementsAre(4));
+  EXPECT_THAT(appEventOn, ElementsAre(4));
+  EXPECT_THAT(analyticsEventOn, ElementsAre(4));
 }
 
 TEST_F(Start, TheCatalogueAnswersForPositionsInAndBeyondIt) {

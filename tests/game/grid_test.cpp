@@ -98,8 +98,10 @@ TEST_F(GridPlay, AHintOpensTheShopForThePoorButCostsHalfDuringAnOffer) {
 
 TEST_F(GridPlay, TheHintThatWinsALevelIsNotChargedToTheNextOnesReport) {
   Open({.chapter = 1, .level = 2, .prefs = {{"LEVEL_BOX_PROGRESS", "111,110"}}});
+  TakeCallsAsText();
   Tap<HintButton>();
   EXPECT_TRUE(Game().isGameComplete);
+  EXPECT_THAT(TakeCallsAsText(), HasSubstr(R"(["act_level_pass_show_level_hints_use","1_2",1])"));
   EXPECT_EQ(GameManager::playerData->level_hints_use(), 0);
 }
 

@@ -1,3 +1,4 @@
+#include "framework/log/log.h"
 #include "game/widgets/jelly_button.h"
 #include "kit/kit.h"
 #include "meta/coins/coin_animation.h"
@@ -12,6 +13,8 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 class CoinRewards : public RewardsTest {
  protected:
@@ -106,6 +109,34 @@ TEST_F(CoinRewards, TheGiftButtonExplainsItselfOnceThenPlaysAtOnce) {
   EXPECT_EQ(Coins(), 562);
   GameManager::playerData->setRewardDayCount(9);
   EXPECT_EQ(GiftButton::GetRewardCount(), 38);
+}
+
+TEST_F(CoinRewards, AfterAVideoTheGiftButtonAsksAgainTwoSecondsLaterUnlessTheLevelIsLeft) {
+  EnterLevel({.chapter = 2, .level = 2, .prefs = {{"SHOW_VIDEO_HINT", 1}}});
+  BaseFramework::Log::setLogLevel(BaseFramework::Log::LogLevel::Info);
+  // The scene asks every 2 s too, so each question is noted with its time after the video.
+  const auto askedAt = [&](double seconds) {
+    std::vector<double> times;
+    TakeCallsAsText();
+    for (int frame = 1; frame <= seconds * 60; ++frame) {
+      Wait(1.0 / 60);
+      if (TakeCallsAsText().find(R"("call_ad","game_button")") != std::string::npos) times.push_back(frame / 60.0);
+    }
+    return times;
+  };
+  Tap("GiftButton");
+  SkipVideo();
+  const std::vector<double> asked = askedAt(4.5);
+  EXPECT_THAT(asked, Contains(testing::DoubleNear(2, 0.02)));
+  EXPECT_EQ(asked.size(), 3u);
+
+  Tap("GiftButton");
+  SkipVideo();
+  Wait(1);
+  GameManager::gameScene->LoadScene("Home", false);
+  Wait(0.1);
+  EXPECT_THAT(TakeCallsAsText(), HasSubstr("Recycle coroutine task [GiftButton-delay-2]"));
+  EXPECT_THAT(askedAt(2), IsEmpty());
 }
 
 TEST_F(CoinRewards, ALoneCoinFliesToItsTargetAndGoes) {

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <tuple>
 
 #include "meta/rewards_test.h"
 #include "meta/wheels/turn_table_button.h"
@@ -158,6 +160,28 @@ TEST(WheelOdds, AreAsPromised) {
   };
   EXPECT_THAT(shares(afterLevel), testing::ElementsAre(10, 30, 20, 8, 2, 30));
   EXPECT_THAT(shares(inLevel), testing::ElementsAre(5, 25, 20, 25, 5, 20));
+
+  // Each bound belongs to the outcome below it, and the least step past it to the one above.
+  const auto checkBounds = [](const auto& bounds, auto outcomeOf, auto past) {
+    for (const auto& [bound, below, above] : bounds) {
+      EXPECT_EQ(outcomeOf(bound), below) << bound;
+      EXPECT_EQ(outcomeOf(past(bound)), above) << bound;
+    }
+  };
+  using Win = WinLotteryType;
+  const std::tuple<float, Win, Win> afterLevelBounds[] = {{0.3f, Win::Coin10, Win::Coin10_2},
+                                                          {0.6f, Win::Coin10_2, Win::Coin25},
+                                                          {0.8f, Win::Coin25, Win::Coin_R},
+                                                          {0.9f, Win::Coin_R, Win::Coin40},
+                                                          {0.98f, Win::Coin40, Win::Coin120}};
+  checkBounds(afterLevelBounds, &WinTurnTable::OutcomeOf, [](float bound) { return std::nextafter(bound, 1.f); });
+  using Game = GameLotteryType;
+  const std::tuple<int, Game, Game> inLevelBounds[] = {{25, Game::Coin20, Game::Coin40},
+                                                       {45, Game::Coin40, Game::Coin100},
+                                                       {50, Game::Coin100, Game::Hint},
+                                                       {55, Game::Hint, Game::Recharge},
+                                                       {75, Game::Recharge, Game::HintVideo}};
+  checkBounds(inLevelBounds, &GameTurnTable::OutcomeOf, [](int bound) { return bound + 1; });
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <latch>
 
 #include "engine/storage/data_folder.h"
@@ -124,6 +125,17 @@ TEST_F(RemoteConfig, FramesGoOnWhileTheServerIsSlow) {
   release.count_down();
   AwaitAnswer();
   EXPECT_FALSE(Scenes::Find<RemoteConfigHelper>());
+}
+
+TEST_F(RemoteConfig, AShippedDocumentThatTheCacheHoldsAlreadyIsSavedOnlyInWord) {
+  Start({.isDebug = true});
+  const std::string cache = DataFolder::Path("ABTest/config");
+  const auto written = std::filesystem::last_write_time(cache) - std::chrono::hours(1);
+  std::filesystem::last_write_time(cache, written);
+  phone->Take();
+  Start({.isDebug = true});
+  EXPECT_THAT(phone->Take("Log"), testing::Contains(testing::HasSubstr(R"("save config to cache file")")));
+  EXPECT_EQ(std::filesystem::last_write_time(cache), written);
 }
 
 TEST_F(RemoteConfig, WithoutAShippedDocumentOrAHostNothingIsSaved) {

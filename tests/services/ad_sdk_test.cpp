@@ -81,7 +81,7 @@ TEST_F(AdSdk, TheStrategyDecidesWhatARemoteConfigurationDoes) {
                   R"("com.tovalo.adsdk.common.IEventListener",true,"load_first"))"));
   Restart();
   Init(LoadStrategy::LocalThenOnline);
-  EXPECT_THAT(ChangeConfig(false), ElementsAre(StartsWith("background:TovaloAd.init("), "ui:TovaloAd.reset()"));
+  EXPECT_THAT(ChangeConfig(false), ElementsAre("ui:TovaloAd.reset()", StartsWith("ui:TovaloAd.init(")));
 }
 
 TEST_F(AdSdk, InitResultsAndEventsReachTheMainThread) {

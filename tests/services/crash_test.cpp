@@ -30,12 +30,17 @@ TEST(CrashParsing, FramesAreReadAndOtherLinesSkipped) {
   EXPECT_THAT(failure.GetFrameArray(),
               ElementsAre(FieldsAre("Lexivo.Grid", "Reveal", "grid.cpp", 42), FieldsAre("Grid", "Check", "Grid", 0),
                           FieldsAre("Grid", "Hint", "Grid", 0), FieldsAre("Grid", "Far", "b.cpp", 0)));
+  using testing::Pair;
+  EXPECT_THAT(failure.ParsedStackTrace().front(), ElementsAre(Pair("class", "Lexivo.Grid"), Pair("method", "Reveal"),
+                                                              Pair("file", "grid.cpp"), Pair("line", "42")));
 }
 
 TEST(CrashParsing, ALineThatMakesThePatternBacktrackIsGivenUp) {
   std::string line;
   for (int repeat = 0; repeat < 20'000; ++repeat) line += "a.b() /";
-  EXPECT_LE(StackTraceParser::ParseStackTraceString(line + "\n\xff.\xfe\nGrid.Check()").size(), 2);
+  const auto frames = StackTraceParser::ParseStackTraceString(line + "\n\xff.\xfe\nGrid.Check()");
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(StackTraceParser::ValueOf(frames[0], "method"), "Check");
 }
 
 TEST_F(CrashReports, ARealExceptionIsReportedOnceWithItsFrames) {

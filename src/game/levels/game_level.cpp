@@ -1,6 +1,7 @@
 #include "game/levels/game_level.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "framework/text/string_length_comparer.h"
 #include "game/levels/content_file.h"
@@ -31,7 +32,14 @@ const std::vector<std::string>& LevelBean::answerList() const {
 
 bool LevelBean::WordIsBonus(std::string_view word) const { return std::ranges::count(bonus, word) > 0; }
 
-std::optional<LevelInfoBean> GameLevel::Decode(const std::string& text) { return DecodeContent<LevelInfoBean>(text); }
+std::optional<LevelInfoBean> GameLevel::Decode(const std::string& text) {
+  // Loading decodes on another thread, which must not read the frame's clock, so this times itself.
+  const auto start = std::chrono::steady_clock::now();
+  auto levels = DecodeContent<LevelInfoBean>(text);
+  Console::Info("GameLevel load level use time = {}",
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  return levels;
+}
 
 void GameLevel::InitLevels() { InitLevels(Decode(GameManager::gameAsset->levelAsset)); }
 

@@ -79,18 +79,22 @@ Routine GameAsset::Load(Loaders loaders) {
 
   co_await Fetch("text/level", std::move(loaders.onLevelLoad), {"level", &levelAsset});
   loaders.onLoad(0.2f);
+  Console::Info("GameAsset load level end time = {}", Clock::RealTime());
   Console::Info("GameAsset load level use time = {}", Clock::RealTime() - start);
 
   co_await Fetch("wisdom/level", std::move(loaders.onBibleLoad), {"level", &wisdomAsset});
   loaders.onLoad(0.3f);
+  Console::Info("GameAsset load bible level end time = {}", Clock::RealTime());
 
   co_await LoadSideModes(loaders);
 
   co_await Open("audio/music", musicRequest_);
   loaders.onLoad(0.5f);
+  Console::Info("GameAsset load music end time = {}", Clock::RealTime());
 
   co_await Open("audio/sound", soundRequest_);
   loaders.onLoad(0.6f);
+  Console::Info("GameAsset load sound end time = {}", Clock::RealTime());
   loaders.onLoad(1);
   isLoaded_ = true;
   Console::Info("GameAsset load all time = {}", Clock::RealTime() - start);

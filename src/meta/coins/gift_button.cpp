@@ -4,6 +4,7 @@
 
 #include "engine/ui/button.h"
 #include "framework/platform/ez_analytics.h"
+#include "framework/task/coroutine_task.h"
 #include "game/managers.h"
 #include "game/play/game_controller.h"
 #include "meta/coins/free_hints_dialog.h"
@@ -58,8 +59,9 @@ void GiftButton::OnClick() {
 }
 
 void GiftButton::showRewardedVideoAd(RewardedVideoTriggerType triggerType, const std::string& adFrom) {
+  // A task on this button, so that one still waiting when the scene goes is swept with it.
   const Action recheck = [self = Ref(*this)] {
-    if (self) self->After(kRecheckDelay, [self] { self->UpdateGift(); });
+    if (self) BaseFramework::CoroutineTaskExtension::Delay(*self, kRecheckDelay, {[self] { self->UpdateGift(); }});
   };
   const Action reward = [recheck, triggerType] {
     FreeCoins::Pay(GetRewardCount(), triggerType);

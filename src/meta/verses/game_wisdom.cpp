@@ -37,7 +37,11 @@ void ReadFields(const JsonReader& json, WisdomBean& verse) {
 
 void ReadFields(const JsonReader& json, WisdomBeans& root) { json.Read("beans", root.beans); }
 
-std::optional<WisdomBeans> GameWisdom::Decode(const std::string& text) { return DecodeContent<WisdomBeans>(text); }
+std::optional<WisdomBeans> GameWisdom::Decode(const std::string& text) {
+  const std::string json = DecryptContent(text);
+  Console::Info("[GameWisdom] : {}", json);
+  return engine::ParseRecord<WisdomBeans>(json);
+}
 
 void GameWisdom::InitBible() { InitBible(Decode(GameManager::gameAsset->wisdomAsset)); }
 

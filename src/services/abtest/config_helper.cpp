@@ -23,6 +23,12 @@ void AddLocale(const ABTestSetting& setting, Http::Fields& fields) {
   if (!setting.country.empty()) fields.emplace_back("country", setting.country);
 }
 
+// A cache that already holds `text` is not written again, but the line is written all the same.
+void SaveToCache(std::string_view text, bool unchanged) {
+  ABTestManager::Log("save config to cache file");
+  if (!unchanged && !Files::Write(CachePath(), text)) ABTestManager::LogWarning("the cache file could not be written");
+}
+
 }  // namespace
 
 std::optional<std::string> LoadLocalConfig() {
@@ -32,7 +38,7 @@ std::optional<std::string> LoadLocalConfig() {
   if (!shipped || ConfigEntity::ParseData(*shipped).configVersion < cacheVersion) return cache;
   ABTestManager::Log("save res file to cache file");
   // Most launches find the cache equal already, and need not wait for the disk.
-  if (cache != shipped) SaveConfigToCache(*shipped);
+  SaveToCache(*shipped, /*unchanged=*/cache == shipped);
   return shipped;
 }
 
@@ -47,10 +53,7 @@ std::optional<std::string> LoadLocalResText() {
   return Package::Read(fmt::format("resources/{}-android.json", ABTestSetting::localConfigPath));
 }
 
-void SaveConfigToCache(std::string_view text) {
-  ABTestManager::Log("save config to cache file");
-  if (!Files::Write(CachePath(), text)) ABTestManager::LogWarning("the cache file could not be written");
-}
+void SaveConfigToCache(std::string_view text) { SaveToCache(text, /*unchanged=*/false); }
 
 void FetchRemoteConfig(const ABTestSetting& setting, const TextAction& successAction, const TextAction& failedAction) {
   const auto onAnswer = [successAction, failedAction](const std::string& body) {

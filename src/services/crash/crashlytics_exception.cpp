@@ -31,8 +31,10 @@ CrashlyticsException CrashlyticsException::FromException(const std::exception_pt
 std::vector<CrashlyticsException::Frame> CrashlyticsException::GetFrameArray() const {
   std::vector<Frame> frames;
   for (const auto& frame : parsedStackTrace_) {
-    const int line = BaseFramework::TryParse<int>(frame.at("line")).value_or(0);
-    frames.push_back({frame.at("class"), frame.at("method"), frame.at("file"), line});
+    using StackTraceParser::ValueOf;
+    const int line = BaseFramework::TryParse<int>(ValueOf(frame, "line")).value_or(0);
+    frames.push_back({std::string(ValueOf(frame, "class")), std::string(ValueOf(frame, "method")),
+                      std::string(ValueOf(frame, "file")), line});
   }
   return frames;
 }

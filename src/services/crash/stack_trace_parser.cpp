@@ -1,5 +1,7 @@
 #include "services/crash/stack_trace_parser.h"
 
+#include <algorithm>
+
 #include "framework/text/parsing.h"
 #include "framework/text/regex.h"
 
@@ -21,6 +23,11 @@ std::optional<ParsedFrame> FrameOf(Regex::Groups groups) {
 }
 
 }  // namespace
+
+std::string_view ValueOf(const ParsedFrame& frame, std::string_view key) {
+  const auto entry = std::ranges::find(frame, key, &ParsedFrame::value_type::first);
+  return entry == frame.end() ? std::string_view() : entry->second;
+}
 
 std::vector<ParsedFrame> ParseStackTraceString(std::string_view stackTrace) {
   const Regex withFile(FRAME_REGEX_WITH_FILE_INFO);

@@ -1,16 +1,19 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Splits stack trace text, with lines such as "Grid.Reveal (int) (at src/game/grid.cpp:42)", into frames.
 namespace GameSDK::Crashlytics::StackTraceParser {
 
-// Has the keys "class", "method", "file" and "line".
-using ParsedFrame = std::map<std::string, std::string>;
+// The keys "class", "method", "file" and "line", in that order, each with its text.
+using ParsedFrame = std::vector<std::pair<std::string, std::string>>;
+
+// The text under `key`; empty for a key that the frame lacks.
+std::string_view ValueOf(const ParsedFrame& frame, std::string_view key);
 
 inline const std::string FRAME_ARGS_REGEX = R"(\s?\(.*\))";
 inline const std::string FRAME_REGEX_WITHOUT_FILE_INFO = R"((?<class>[^\s]+)\.(?<method>[^\s\.]+))" + FRAME_ARGS_REGEX;

@@ -53,7 +53,9 @@ bool IAP::BuyProductID(const std::string& productId) {
     Console::Info("IAP Should init first!");
     return false;
   }
-  Console::Info("IAP productCollection:{} products", products_.size());
+  std::string collection;
+  for (const Product& product : products_) collection += (collection.empty() ? "" : ", ") + product.id;
+  Console::Info("IAP productCollection:[{}]", collection);
   if (const Product* product = FindProduct(productId); product && product->availableToPurchase) {
     Console::Info("IAP Purchasing product asychronously: '{}'", product->id);
     Bridge::CallStatic(Billing::kClass, "purchase", product->storeSpecificId);

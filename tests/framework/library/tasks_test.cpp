@@ -1,3 +1,4 @@
+#include <chrono>
 #include <future>
 
 #include "framework/library/events/event_manager.h"
@@ -74,8 +75,12 @@ TEST_F(LibraryTasks, CancellingLetsTheRunningActionEndAndSkipsTheRest) {
 }
 
 TEST_F(LibraryTasks, TheApplicationsEndWakesASleepingTask) {
-  TaskHelper::Create<RunableTask>()->Delay(3600).Do(Note("never")).Execute();
+  // Long enough to tell a woken task from one that slept its time out, short enough that such a one ends the test.
+  constexpr auto kSleep = std::chrono::seconds(30);
+  TaskHelper::Create<RunableTask>()->Delay(static_cast<float>(kSleep.count())).Do(Note("never")).Execute();
+  const auto ending = std::chrono::steady_clock::now();
   Relaunch();
+  EXPECT_LT(std::chrono::steady_clock::now() - ending, kSleep / 3);
   EXPECT_EQ(story, "");
 }
 

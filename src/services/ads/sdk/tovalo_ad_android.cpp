@@ -93,9 +93,16 @@ void TovaloAdAndroid::DoInit(const TovaloAdSettings& settings) {
 void TovaloAdAndroid::onConfigChange(const TovaloAdSettings& settings, bool isLocal, const std::string& config) {
   const Common::LoadStrategy& strategy = settings.GetLoadStrategy();
   if (!isLocal && &strategy == &Common::LoadStrategy::Local) return;
-  if (!isLocal) Reset();
-  CallStatic(kSdk, "init", application_, config, settings.IsRelease(), settings.IsOnline(), initProxy_, eventProxy_,
-             isLocal, strategy.Msg);
+  const auto init = [this, &settings, isLocal, config] {
+    CallStatic(kSdk, "init", application_, config, settings.IsRelease(), settings.IsOnline(), initProxy_, eventProxy_,
+               isLocal, settings.GetLoadStrategy().Msg);
+  };
+  if (isLocal) return init();
+  // A reset posted on its own would run after this init and could wipe it, so the UI thread does both, in order.
+  RunAndroidThread([init] {
+    CallStatic(kSdk, "reset");
+    init();
+  });
 }
 
 Bridge::Value TovaloAdAndroid::GetAdApi(const TovaloAdSettings& settings) {

@@ -34,7 +34,8 @@ class TovaloAdAndroid : public TovaloAd {
   using Value = engine::Bridge::Value;
 
   void DoInit(const TovaloAdSettings& settings) override;
-  // On a thread of the SDK.
+  // On a thread of the SDK. A local configuration starts the SDK there; a remote one resets it and starts it anew on
+  // the UI thread.
   void onConfigChange(const TovaloAdSettings& settings, bool isLocal, const std::string& config);
   Value GetAdApi(const TovaloAdSettings& settings);
   Value GetAdConfig(const TovaloAdSettings& settings);
