@@ -94,13 +94,20 @@ TEST_F(LibraryUi, ATwoStateButtonFlipsItsPicture) {
 }
 
 TEST_F(LibraryUi, ScreensStretchTowardsTheIdealOne) {
+  // A node of the ideal size, fitted, fills the canvas along one side and stays inside along the other.
   const std::tuple<Vec2, StretchType, float> screens[] = {{{1080, 1920}, StretchType::None, 1},
                                                           {{1080, 2340}, StretchType::Width, 0.906f},
-                                                          {{2340, 1080}, StretchType::Width, 1.104f},
+                                                          {{2340, 1080}, StretchType::Height, 0.906f},
+                                                          {{1024, 768}, StretchType::Width, 0.866f},
                                                           {{1000, 1000}, StretchType::Height, 0.75f}};
   for (const auto& [pixels, stretch, scale] : screens) {
-    EXPECT_EQ(OnScreen(pixels).GetStretchType(), stretch) << pixels.x << "x" << pixels.y;
-    EXPECT_NEAR(Make<ScreenFit>()->node().localScale().x, scale, 0.001) << pixels.x << "x" << pixels.y;
+    ScreenSizeManager& screen = OnScreen(pixels);
+    EXPECT_EQ(screen.GetStretchType(), stretch) << pixels.x << "x" << pixels.y;
+    const float fitted = Make<ScreenFit>()->node().localScale().x;
+    EXPECT_NEAR(fitted, scale, 0.001) << pixels.x << "x" << pixels.y;
+    const Vec2 room = screen.GetCanvasRealSize() - screen.GetIdealSize() * fitted;
+    EXPECT_GE(std::min(room.x, room.y), -0.01) << pixels.x << "x" << pixels.y;
+    EXPECT_LT(std::min(room.x, room.y), 0.01) << pixels.x << "x" << pixels.y;
   }
 }
 
