@@ -71,6 +71,22 @@ TEST_F(LibraryUi, ADialogClosesOnlyOnceItIsOpenAndOnlyFromItsBackground) {
   EXPECT_EQ(story, "open close");
 }
 
+TEST_F(LibraryUi, ADialogThatIgnoresTouchesPassesThemOnWhateverItGainsLater) {
+  const Ref<Image> behind = Make<Image>("Behind", [](Image& image) {
+    image.node().Add<ScreenCanvas>();
+    image.raycastTarget = true;
+  });
+  const auto dialog = OpenDialog();
+  Wait(0.6);
+  dialog->SetIgnoreRaycaster(true);
+  Node& late = dialog->node().Child("FitPanel").Child("Late").Size(400);
+  late.Add<Image>().raycastTarget = true;
+  Frames();
+  EXPECT_EQ(HitTest({540, 960}), &behind->node());
+  dialog->SetIgnoreRaycaster(false);
+  EXPECT_EQ(HitTest({540, 960}), &late);
+}
+
 TEST_F(LibraryUi, ADialogHiddenWhileClosingStaysOpenWhenReopened) {
   const auto dialog = OpenDialog();
   dialog->playCloseAnimation = true;
