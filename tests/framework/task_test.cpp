@@ -35,6 +35,37 @@ TEST_F(Tasks, ATaskStopsWithItsHostAndIsSweptAtTheNextUnload) {
   EXPECT_EQ(story, "hostless");
 }
 
+TEST_F(Tasks, ATaskWhoseHostWasSwitchedOffAndOnIsSweptAtTheNextUnload) {
+  SwitchScene();
+  const auto host = Make();
+  host->node().KeepAcrossScenes();
+  const auto stranded = Delay(*host, 1, Note("never"));
+  host->node().setActive(false);
+  Frames();
+  host->node().setActive(true);
+  Wait(2);
+  EXPECT_EQ(stranded->status(), TaskStatus::Executing);
+  const auto running = Delay(*host, 5, Note("later"));
+  SwitchScene();
+  EXPECT_TRUE(stranded->isRecycled());
+  EXPECT_FALSE(running->isRecycled());
+  Wait(5);
+  EXPECT_EQ(story, "later");
+}
+
+TEST_F(Tasks, AHeldTaskGoesBackToItsPoolReadyToReturnItselfAgain) {
+  const auto host = Make();
+  const auto held = TaskHelper::Create<CoroutineTask>();
+  held->AutoRecycle(false).SetRunner(host).Next(Note("a")).Execute();
+  EXPECT_EQ(held->status(), TaskStatus::Done);
+  EXPECT_FALSE(held->isRecycled());
+  held->Dispose();
+  EXPECT_EQ(Delay(*host, 0, Note("b")), held);
+  Frames();
+  EXPECT_EQ(story, "ab");
+  EXPECT_TRUE(held->isRecycled());
+}
+
 TEST_F(Tasks, AStepMayCancelItsOwnTaskAndReuseIt) {
   const auto host = Make();
   const auto task = TaskHelper::Create<CoroutineTask>();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <map>
 
 #include "framework/collections/array_extension.h"
@@ -35,12 +36,52 @@ static_assert(TypeExtension::IsSimple<std::string>() && TypeExtension::IsSimple<
 static_assert(!TypeExtension::IsSimple<std::optional<int>>() &&
               !TypeExtension::IsSimple<std::vector<std::vector<Word>>>());
 
-TEST(Texts, FormatKeepsATextThatItCannotFill) {
-  EXPECT_EQ(Format("{1}-{0} {2}", 1, "a", true), "a-1 True");
-  EXPECT_EQ(Format("{0} {1}", 1), "{0} {1}");
-  EXPECT_EQ(Format("{{0}}"), "{{0}}");
-  EXPECT_EQ(AppendFormat("n", "={0}", 2), "n=2");
+TEST(Texts, FormatFillsItemsWithTheirAlignmentAndFormat) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::pair<std::string, std::string_view> cases[] = {
+      {Format("{1}-{0} {2}", 1, "a", true), "a-1 True"},
+      {Format("{{{0}}} }}{{", 5), "{5} }{"},
+      {Format("[{0,5}|{0,-5}|{1, 3}]", 42, "é"), "[   42|42   |  é]"},
+      {Format("{0,6:F1}", -2.25), "  -2.3"},
+      // The default forms.
+      {Format("{0} {1} {2} {3}", -7, 18446744073709551615ull, 1.5, 0.1f), "-7 18446744073709551615 1.5 0.1"},
+      {Format("{0} {1} {2} {3}", 1e14, 1e15, 0.0001, 0.00001), "100000000000000 1E+15 0.0001 1E-05"},
+      {Format("{0} {1:G}", 12345678.f, 1234567.f), "1.2345678E+07 1234567"},
+      // The standard formats.
+      {Format("{0:D4} {1:D4} {2:d} {3:D}", 42, -42, 0, 123456789012LL), "0042 -0042 0 123456789012"},
+      {Format("{0:F2} {1:F0} {2:F0} {3:F1} {4:F}", 2.345, 2.5, -2.5, 0.25, 3), "2.35 3 -3 0.3 3.00"},
+      {Format("{0:F2} {1:f3} {2:F2}", -0.001, 1.0005, 9.999), "0.00 1.000 10.00"},
+      {Format("{0:N} {1:N0} {2:n1}", 1234567.891, -1234, 999.95), "1,234,567.89 -1,234 1,000.0"},
+      {Format("{0:E} {1:e2} {2:E0} {3:E1}", 1234.5678, 0.000123, 0, -9.96), "1.234568E+003 1.23e-004 0E+000 -1.0E+001"},
+      {Format("{0:G3} {1:g2} {2:G2} {3:G4}", 12345, 0.000123, 1234.5, 0.5), "1.23E+04 0.00012 1.2E+03 0.5"},
+      {Format("{0:P} {1:P1} {2:P0}", 0.5, -0.1234, 3), "50.00 % -12.3 % 300 %"},
+      {Format("{0:X} {1:x4} {2:X} {3:X2}", 255, 255, -1, static_cast<std::int16_t>(-2)), "FF 00ff FFFFFFFF FFFE"},
+      {Format("{0:X}", -1LL), "FFFFFFFFFFFFFFFF"},
+      {Format("{0:F2} {1:E} {2:P}", nan, -std::numeric_limits<double>::infinity(), nan), "NaN -Infinity NaN"},
+      // Patterns.
+      {Format("{0:0.00} {1:0.00} {2:0.0} {3:0.00}", 1.5, 7, 99.96, -0.001), "1.50 7.00 100.0 0.00"},
+      {Format("{0:#,##0.00} {1:0,0} {2:0,,} {3:#,#}", 1234567.891, 1234, 1500000000, 0), "1,234,567.89 1,234 1500 "},
+      {Format("{0:#.##} {1:#} {2:000} {3:#0##}", 0.5, 0, 7, 5), ".5  007 005"},
+      {Format("{0:0.0#} {1:0.0#} {2:0.0#} {3:0.##}", 2, 2.125, -2.1, 2.999), "2.0 2.13 -2.1 3"},
+      {Format("{0:0.}", 2.5), "3"},
+      // What the logger's tags and lines use.
+      {Format("[Lexivo-{0}]", "Word"), "[Lexivo-Word]"},
+      {Format("switch to {0} end time:{1}", "Home", 2.25), "switch to Home end time:2.25"},
+  };
+  for (const auto& [filled, expected] : cases) EXPECT_EQ(filled, expected);
+  EXPECT_EQ(AppendFormat("n", "={0:D2}", 2), "n=02");
+  EXPECT_THROW(AppendFormat("n", "={1}", 2), std::invalid_argument);
   EXPECT_EQ(AddPrefix("a", 7) + AddSuffix("b", nullptr), "7ab");
+}
+
+TEST(Texts, FormatKeepsATextThatItCannotFill) {
+  for (const std::string_view format : {"{}",    "{ 0}",   "{0",       "0}",          "{0:F2",  "{a}",   "{-1}",
+                                        "{1}",   "{0,}",   "{0,x}",    "{0:{0}}",     "{0:D2}", "{0:X}", "{0:C}",
+                                        "{0:R}", "{0:Z2}", "{0:F100}", "{0:0.00 kg}", "{0:.}",  "{0:,}", "{9999999}"}) {
+    EXPECT_EQ(Format(format, 1.5), format);
+  }
+  EXPECT_EQ(Format("{0:F2}", "a"), "{0:F2}");
+  EXPECT_EQ(Format("{{0}}"), "{{0}}");
 }
 
 TEST(Texts, WorkOnCharactersRatherThanBytes) {
@@ -94,12 +135,12 @@ class Logging : public testing_support::EngineTest {
 TEST_F(Logging, TagsNameTheirSource) {
   const Word word;
   Log::V(typeid(Lexivo::EzPool<Word>), "a");
-  Log::D("AdSDK", "{0} tries", 3);
+  Log::D("AdSDK", "{0} tries in {1:F1} s", 3, 0.25);
   Log::I(&word, nullptr);
   Log::W(nullptr, "{1}", word);
   Log::E(std::runtime_error("hidden"), word);
   EXPECT_THAT(phone.Take(),
-              ElementsAre(R"(Log.v("[Lexivo-EzPool<Word>] ","a"))", R"(Log.d("[Lexivo-AdSDK] ","3 tries"))",
+              ElementsAre(R"(Log.v("[Lexivo-EzPool<Word>] ","a"))", R"(Log.d("[Lexivo-AdSDK] ","3 tries in 0.3 s"))",
                           R"(Log.i("[Lexivo-Word] ","[Lexivo-Word] "))", R"(Log.w("[Lexivo-null] ","{1}"))",
                           R"(Log.e("[Lexivo-runtime_error] ","LOVE"))"));
 }

@@ -62,12 +62,28 @@ TEST_F(Dates, SpansAndCalendarDays) {
 
 TEST_F(Dates, HttpDatesAreReadInTheirZone) {
   const DateTime time = local_days(2024y / March / 5) + 11h + 30min;
-  for (const std::string& text : {EzTime::LocalToGMTString(time), EzTime::LocalToGMTFormat(time),
-                                  std::string("Tue, 05 Mar 2024 19:30:00 GMT+0800"), std::string("2024-03-05 11:30")}) {
+  for (const std::string& text :
+       {EzTime::LocalToGMTString(time), EzTime::LocalToGMTFormat(time),
+        std::string("Tue, 05 Mar 2024 19:30:00 GMT+0800"), std::string("Tue, 05 Mar 2024 06:30:00 GMT-0500"),
+        std::string("Tue, 05 Mar 2024 21:30:00 GMT+1000"), std::string("Tue, 05 Mar 2024 17:00:00 +05:30"),
+        std::string("2024-03-05 11:30")}) {
     EXPECT_EQ(EzTime::GMT2Local(text), time) << text;
   }
   for (const char* text : {"", "+0", "GMT", "Wed, 05 Mar 2024 11:30:00 GMT", "Tue, 05 Mar 2024 11:3 GMT"}) {
     EXPECT_EQ(EzTime::GMT2Local(text), DatePattern::kMinDate) << text;
+  }
+}
+
+TEST_F(Dates, TheZonedFormReadsBackInEveryZone) {
+  const DateTime time = local_days(2024y / March / 5) + 11h + 30min;
+  const std::pair<minutes, const char*> zones[] = {
+      {0h, "GMT+0000"},         {8h, "GMT+0800"},          {-5h, "GMT-0500"}, {10h, "GMT+1000"},
+      {5h + 30min, "GMT+0530"}, {-9h - 30min, "GMT-0930"}, {14h, "GMT+1400"}, {-12h, "GMT-1200"}};
+  for (const auto& [zone, written] : zones) {
+    Clock::Simulate(time, zone);
+    const std::string text = EzTime::LocalToGMTFormat(time);
+    EXPECT_THAT(text, testing::EndsWith(written));
+    EXPECT_EQ(EzTime::GMT2Local(text), time) << text;
   }
 }
 

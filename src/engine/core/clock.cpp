@@ -17,13 +17,14 @@ struct State {
   float deltaTime = 0;
   std::int64_t frames = 0;
   std::atomic<bool> simulated = false;
-  std::atomic<std::int64_t> simulatedMicroseconds = 0;
+  std::atomic<std::int64_t> simulatedMicroseconds = 0;  // UTC.
+  std::atomic<std::int64_t> simulatedZoneSeconds = 0;
 };
 Static<State> state;
 
 // How far the wall clock is ahead of UTC at that moment.
 std::chrono::seconds ZoneOffset(UtcTime at) {
-  if (state->simulated) return {};
+  if (state->simulated) return std::chrono::seconds(state->simulatedZoneSeconds);
   const std::time_t seconds = std::chrono::floor<std::chrono::seconds>(at).time_since_epoch().count();
   std::tm local{};
   localtime_r(&seconds, &local);
@@ -50,8 +51,9 @@ UtcTime ToUtc(DateTime time) {
   return guess - ZoneOffset(guess - ZoneOffset(guess));
 }
 
-void Simulate(DateTime now) {
-  state->simulatedMicroseconds = time_point_cast<std::chrono::microseconds>(now).time_since_epoch().count();
+void Simulate(DateTime now, std::chrono::minutes zone) {
+  state->simulatedZoneSeconds = std::chrono::seconds(zone).count();
+  state->simulatedMicroseconds = time_point_cast<std::chrono::microseconds>(now - zone).time_since_epoch().count();
   state->simulated = true;
 }
 

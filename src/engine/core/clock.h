@@ -28,8 +28,8 @@ UtcTime UtcNow();
 DateTime ToLocal(UtcTime time);
 UtcTime ToUtc(DateTime time);
 
-// From now on the calendar clock starts at `now`, moves only with the frames, and its zone is UTC.
-void Simulate(DateTime now);
+// From now on the calendar clock starts at `now`, moves only with the frames, and its zone is `zone` ahead of UTC.
+void Simulate(DateTime now, std::chrono::minutes zone = {});
 // For the frame loop: starts a frame that covers these spans.
 void Advance(float gameSeconds, double realSeconds);
 

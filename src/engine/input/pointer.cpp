@@ -30,7 +30,7 @@ bool Catches(const DrawEntry& entry, Vec2 worldPoint) {
   // The bounds come first because a node scaled to nothing maps every point to its pivot.
   return node.worldBounds().Contains(worldPoint) &&
          node.rect().Contains(node.worldTransform().InversePoint(worldPoint)) &&
-         (!entry.mask || ClipRect(*entry.mask).Contains(worldPoint));
+         (!entry.mask || ClipRect(*entry.mask).Contains(worldPoint)) && node.catchesTouches();
 }
 
 bool HearsInput(const Node& node) {

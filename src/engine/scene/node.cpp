@@ -24,7 +24,8 @@ Node::Node(const Node& original)
       opacity_(original.opacity_),
       active_(original.active_),
       hasRect_(original.hasRect_),
-      takesInput_(original.takesInput_) {}
+      takesInput_(original.takesInput_),
+      catchesTouches_(original.catchesTouches_) {}
 
 Node::~Node() {
   components_.clear();

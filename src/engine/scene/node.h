@@ -109,6 +109,10 @@ class Node final : public Object, public Placement<Node> {
   // Reading it takes the ancestors into account.
   bool takesInput() const { return takesInput_ && (!parent_ || parent_->takesInput()); }
   void setTakesInput(bool takes) { takesInput_ = takes; }
+  // While false, graphics at and below this node let touches through to whatever lies behind them. Reading it takes
+  // the ancestors into account.
+  bool catchesTouches() const { return catchesTouches_ && (!parent_ || parent_->catchesTouches()); }
+  void setCatchesTouches(bool catches) { catchesTouches_ = catches; }
 
   // A free tag for the game's use; it does not affect drawing.
   int layer = 0;
@@ -142,6 +146,7 @@ class Node final : public Object, public Placement<Node> {
   bool building_ = false;
   bool hasRect_ = false;
   bool takesInput_ = true;
+  bool catchesTouches_ = true;
   bool doomed_ = false;
 };
 

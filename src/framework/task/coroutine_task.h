@@ -60,6 +60,8 @@ class CoroutineTask : public Task<CoroutineTask> {
   using Task::Do;
 
   CoroutineTask& ExecuteInternal() override;
+  // Executing without a routine: its host was inactive when it began, or went inactive since, which ended the routine.
+  bool IsStranded() const { return status() == TaskStatus::Executing && !routine_.IsRunning(); }
   CoroutineTaskStream& AddStream();
   Routine DoCoroutine(std::shared_ptr<CoroutineTask> keepAlive);
 

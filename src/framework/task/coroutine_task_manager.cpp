@@ -19,7 +19,8 @@ void CoroutineTaskManager::CheckAndRecycleTask() {
 
 void CoroutineTaskManager::CheckAndRecycleTask(CoroutineTask& task) {
   const Ref<Component> host = task.GetRunner();
-  if (task.isRecycled() || (host && host->node().activeInTree())) return;
+  // A host that was switched off and on again is active, but the routine that it ran has ended for good.
+  if (task.isRecycled() || (host && host->node().activeInTree() && !task.IsStranded())) return;
   Log::I(this, "Recycle coroutine task [{0}]", task.name());
   task.Dispose();
 }

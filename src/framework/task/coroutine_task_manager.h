@@ -10,7 +10,8 @@ namespace BaseFramework {
 // The host of tasks that have none.
 class CoroutineTaskExecutor : public MonoSingleton<CoroutineTaskExecutor> {};
 
-// Holds the tasks that are under way, and at each scene unload recycles those whose host has gone or is inactive.
+// Holds the tasks that are under way, and at each scene unload recycles those whose host has gone or is inactive, or
+// whose routine it ended.
 class CoroutineTaskManager : public Singleton<CoroutineTaskManager> {
  public:
   CoroutineTask& Execute(CoroutineTask& task);

@@ -65,8 +65,10 @@ class Task : public SimpleRecycleItem<T>, public ITask<T> {
   }
 
   void OnReset() override { status_ = TaskStatus::Unexecuted; }
+  // The next user gets a task that returns itself, even when the last one held it.
   void OnRecycle() override {
     for (Actions* actions : {&onStart_, &doAction_, &onFinish_, &onCancel_}) actions->clear();
+    autoRecycle_ = true;
   }
 
  protected:

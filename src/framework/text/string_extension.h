@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <ranges>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,9 +24,12 @@ inline bool Any(OptionalText self) { return !IsNullOrEmpty(self); }
 inline std::string Append(std::string_view self, std::string_view appendStr) {
   return std::string(self).append(appendStr);
 }
+// Throws std::invalid_argument when the arguments do not fit the format.
 template <class... Args>
 std::string AppendFormat(std::string_view self, std::string_view appendFormat, const Args&... args) {
-  return Append(self, fmt::vformat(appendFormat, fmt::make_format_args(detail::FormatArgument(args)...)));
+  const auto filled = detail::TryFormat(appendFormat, args...);
+  if (!filled) throw std::invalid_argument("the arguments do not fit the format \"" + std::string(appendFormat) + "\"");
+  return Append(self, *filled);
 }
 template <class T>
 std::string AddSuffix(std::string_view self, const T& suffix) {

@@ -2,10 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
+#include "framework/text/composite_format.h"
 #include "framework/text/type_extension.h"
 
 namespace BaseFramework {
@@ -38,28 +41,36 @@ std::string ToText(const T& value) {
 }
 
 namespace detail {
-std::string FormatOrKeep(std::string_view format, fmt::format_args args);
-
-// Numbers stay numbers, so that a placeholder can give them a width or a precision.
+// Numbers stay numbers, so that an item can give them a format; characters are texts.
 template <class T>
-auto FormatArgument(const T& value) {
-  if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+CompositeFormat::Argument FormatArgument(const T& value) {
+  constexpr bool character = std::is_same_v<T, char> || std::is_same_v<T, wchar_t> || std::is_same_v<T, char8_t> ||
+                             std::is_same_v<T, char16_t> || std::is_same_v<T, char32_t>;
+  if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && !character) {
     return value;
   } else {
     return ToText(value);
   }
 }
+
+// `format` filled with `args`, or none when it cannot be; see composite_format.h.
+template <class... Args>
+std::optional<std::string> TryFormat(std::string_view format, const Args&... args) {
+  const CompositeFormat::Argument list[] = {FormatArgument(args)..., std::string()};
+  return CompositeFormat::Fill(format, std::span(list, sizeof...(Args)));
+}
 }  // namespace detail
 
 namespace StringExtension {
 
-// Fills "{0}", "{1}" and so on. Without arguments, or when they do not fit, `self` comes back as it is.
+// Fills the items "{0}", "{1,5}", "{0:F2}" and so on (composite_format.h). Without arguments, or when they do not
+// fit, `self` comes back as it is.
 template <class... Args>
 std::string Format(std::string_view self, const Args&... args) {
   if constexpr (sizeof...(Args) == 0) {
     return std::string(self);
   } else {
-    return detail::FormatOrKeep(self, fmt::make_format_args(detail::FormatArgument(args)...));
+    return detail::TryFormat(self, args...).value_or(std::string(self));
   }
 }
 

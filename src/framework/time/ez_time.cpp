@@ -2,6 +2,7 @@
 
 #include "engine/net/http.h"
 #include "engine/storage/settings.h"
+#include "framework/text/regex.h"
 #include "framework/text/string_extension.h"
 #include "framework/text/unicode.h"
 #include "framework/time/date_pattern.h"
@@ -14,15 +15,22 @@ namespace DatePattern = BaseFramework::DatePattern;
 constexpr std::string_view kHttpPattern = "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
 constexpr std::string_view kZonedPattern = "ddd, dd MMM yyyy HH':'mm':'ss zzz";
 
-std::optional<DateTime> ParseZoned(std::string_view gmt) {
+// The zone that ends a text such as "... 19:30:00 GMT+0800" or "... 19:30:00 -05:00", with its colon.
+std::optional<std::string> TrailingZone(std::string_view text) {
+  static const BaseFramework::Regex kZone(R"((?:GMT|\s)(?<hours>[+-]\d\d):?(?<minutes>\d\d)$)");
+  const auto found = kZone.Matches(text, 1);
+  if (found.empty()) return std::nullopt;
+  return found[0].at("hours") + ":" + found[0].at("minutes");
+}
+
+std::optional<DateTime> ParseZoned(std::string_view gmt, std::string_view zone) {
   std::string text = BaseFramework::StringExtension::RemoveString(gmt, {"GMT"});
-  // The zone may be written without its colon.
-  if (text.size() - text.rfind('+') == std::string_view("+0800").size()) text.insert(text.size() - 2, ":");
+  text.erase(text.find_last_of("+-")).append(zone);
   return DatePattern::ParseExact(text, kZonedPattern);
 }
 
 std::optional<DateTime> ParseHttpDate(std::string_view gmt) {
-  if (gmt.find("+0") != std::string_view::npos) return ParseZoned(gmt);
+  if (const auto zone = TrailingZone(gmt)) return ParseZoned(gmt, *zone);
   if (BaseFramework::Unicode::ToUpper(gmt).find("GMT") == std::string::npos) return DatePattern::ParseAny(gmt);
   const auto universal = DatePattern::ParseExact(gmt, kHttpPattern);
   if (!universal) return std::nullopt;

@@ -99,5 +99,18 @@ TEST_F(LibraryTasks, ComponentsAreParkedAcrossScenes) {
   EXPECT_FALSE(first);
 }
 
+TEST_F(LibraryTasks, AComponentThatAFullPoolRefusesIsDestroyed) {
+  struct Shell : MonoRecycleItem<Shell> {};
+  const Template<Shell> from{"Shell", [](Node& root) { root.Add<Shell>(); }};
+  const auto kept = PoolHelper::Create(from, 1, 1), refused = PoolHelper::Create(from, 1, 1);
+  EXPECT_TRUE(PoolHelper::Recycle(kept));
+  EXPECT_FALSE(PoolHelper::Recycle(refused));
+  EXPECT_FALSE(PoolHelper::Recycle(kept));
+  Frames();
+  EXPECT_FALSE(refused);
+  EXPECT_TRUE(kept && kept->isRecycled());
+  EXPECT_EQ(PoolHelper::Create(from, 1, 1), kept);
+}
+
 }  // namespace
 }  // namespace BaseFramework

@@ -71,6 +71,22 @@ TEST_F(LibraryUi, ADialogClosesOnlyOnceItIsOpenAndOnlyFromItsBackground) {
   EXPECT_EQ(story, "open close");
 }
 
+TEST_F(LibraryUi, ADialogThatIgnoresTouchesPassesThemOnWhateverItGainsLater) {
+  const Ref<Image> behind = Make<Image>("Behind", [](Image& image) {
+    image.node().Add<ScreenCanvas>();
+    image.raycastTarget = true;
+  });
+  const auto dialog = OpenDialog();
+  Wait(0.6);
+  dialog->SetIgnoreRaycaster(true);
+  Node& late = dialog->node().Child("FitPanel").Child("Late").Size(400);
+  late.Add<Image>().raycastTarget = true;
+  Frames();
+  EXPECT_EQ(HitTest({540, 960}), &behind->node());
+  dialog->SetIgnoreRaycaster(false);
+  EXPECT_EQ(HitTest({540, 960}), &late);
+}
+
 TEST_F(LibraryUi, ADialogHiddenWhileClosingStaysOpenWhenReopened) {
   const auto dialog = OpenDialog();
   dialog->playCloseAnimation = true;
@@ -94,13 +110,20 @@ TEST_F(LibraryUi, ATwoStateButtonFlipsItsPicture) {
 }
 
 TEST_F(LibraryUi, ScreensStretchTowardsTheIdealOne) {
+  // A node of the ideal size, fitted, fills the canvas along one side and stays inside along the other.
   const std::tuple<Vec2, StretchType, float> screens[] = {{{1080, 1920}, StretchType::None, 1},
                                                           {{1080, 2340}, StretchType::Width, 0.906f},
-                                                          {{2340, 1080}, StretchType::Width, 1.104f},
+                                                          {{2340, 1080}, StretchType::Height, 0.906f},
+                                                          {{1024, 768}, StretchType::Width, 0.866f},
                                                           {{1000, 1000}, StretchType::Height, 0.75f}};
   for (const auto& [pixels, stretch, scale] : screens) {
-    EXPECT_EQ(OnScreen(pixels).GetStretchType(), stretch) << pixels.x << "x" << pixels.y;
-    EXPECT_NEAR(Make<ScreenFit>()->node().localScale().x, scale, 0.001) << pixels.x << "x" << pixels.y;
+    ScreenSizeManager& screen = OnScreen(pixels);
+    EXPECT_EQ(screen.GetStretchType(), stretch) << pixels.x << "x" << pixels.y;
+    const float fitted = Make<ScreenFit>()->node().localScale().x;
+    EXPECT_NEAR(fitted, scale, 0.001) << pixels.x << "x" << pixels.y;
+    const Vec2 room = screen.GetCanvasRealSize() - screen.GetIdealSize() * fitted;
+    EXPECT_GE(std::min(room.x, room.y), -0.01) << pixels.x << "x" << pixels.y;
+    EXPECT_LT(std::min(room.x, room.y), 0.01) << pixels.x << "x" << pixels.y;
   }
 }
 

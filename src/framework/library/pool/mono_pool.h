@@ -41,6 +41,12 @@ class MonoPool : public Pool<T, Ref<T>>, public ISingleton {
     Pool<T, Ref<T>>::Dispose();
     OnSingletonDestroy();
   }
+  // An item that the full pool does not keep is destroyed, rather than left parked where nothing takes it again.
+  bool Recycle(Ref<T> item) override {
+    if (Pool<T, Ref<T>>::Recycle(item)) return true;
+    if (item && !item->isRecycled()) item->node().Destroy();
+    return false;
+  }
 
  protected:
   bool CheckUseful(const Ref<T>& item) override { return item && !item->node().isDoomed(); }

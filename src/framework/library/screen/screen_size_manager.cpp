@@ -14,9 +14,11 @@ namespace {
 
 std::string Text(Vec2 v) { return fmt::format("({:.1f}, {:.1f})", v.x, v.y); }
 
-StretchType Stretch(float realRatio, float idealRatio, bool portrait) {
+// A relatively wider screen is fitted by its height and a narrower one by its width, whatever the orientation, so that
+// a node of the ideal size always stays inside.
+StretchType Stretch(float realRatio, float idealRatio) {
   if (FloatExtension::Eq(realRatio, idealRatio)) return StretchType::None;
-  return (realRatio > idealRatio) == portrait ? StretchType::Height : StretchType::Width;
+  return realRatio > idealRatio ? StretchType::Height : StretchType::Width;
 }
 
 }  // namespace
@@ -36,8 +38,7 @@ void ScreenSizeManager::Init(Vec2 size, float match) {
   const float scale = CanvasScaler::ScaleFactor(screen, ideal, match);
   Log::I(this, "screensize: {0}, safeArea: {1}", Text(screen), Text(safe));
   // The ratio is taken before scaling, whose rounding would make equal ratios differ.
-  measurement_ = {screen,       ideal,          screen / scale,
-                  safe / scale, safe != screen, Stretch(Ratio(safe), Ratio(ideal), portrait)};
+  measurement_ = {screen, ideal, screen / scale, safe / scale, safe != screen, Stretch(Ratio(safe), Ratio(ideal))};
 }
 
 const std::string& ScreenSizeManager::ToString() {

@@ -9,13 +9,7 @@ Dialog& Dialog::SetDialogName(std::string name) {
 
 Dialog& Dialog::SetIgnoreRaycaster(bool ignore) {
   ignoreRaycaster = ignore;
-  for (const Ref<Graphic>& graphic : std::exchange(ignoredTargets_, {})) {
-    if (graphic) graphic->raycastTarget = true;
-  }
-  if (!ignore) return *this;
-  for (Graphic* graphic : node().GetAllInChildren<Graphic>()) {
-    if (std::exchange(graphic->raycastTarget, false)) ignoredTargets_.emplace_back(graphic);
-  }
+  node().setCatchesTouches(!ignore);
   return *this;
 }
 

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/input/pointer.h"
 #include "engine/tween/tween.h"
@@ -21,7 +20,7 @@ class Dialog : public Component, public PointerHandler {
   DialogStatus dialogStatus() const { return dialogStatus_; }
   const std::string& dialogName() const { return dialogName_; }
   virtual Dialog& SetDialogName(std::string name);
-  // Lets touches pass through the graphics that the dialog has now.
+  // Lets touches pass through the whole dialog, including whatever is added to it later.
   virtual Dialog& SetIgnoreRaycaster(bool ignore);
 
   virtual Dialog& Open();
@@ -78,7 +77,6 @@ class Dialog : public Component, public PointerHandler {
   DialogStatus dialogStatus_ = DialogStatus::None;
   std::string dialogName_;
   Tween animation_;
-  std::vector<Ref<Graphic>> ignoredTargets_;
   Event<Dialog&> onOpened_, onClose_, onDisable_, onDestroy_;
 };
 
