@@ -1,13 +1,16 @@
 #include "game/managers.h"
 #include "game/play/game_controller.h"
 #include "game_support/game_test.h"
+#include "host/saved_state.h"
 #include "meta/shop/shop_dialog.h"
+#include "support/full_disk.h"
 
 namespace Lexivo {
 namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class Shop : public GameTest {
  protected:
@@ -20,6 +23,14 @@ class Shop : public GameTest {
     WaitForDialog("HostStore");
     Tap(button);
     Wait(3);
+  }
+
+  // The transactions that the store has not been told to forget.
+  static std::vector<std::string> Unfinished() {
+    std::vector<std::string> ids;
+    for (const auto& transaction : host::LoadState("store").value("unfinished", nlohmann::json::array()))
+      ids.push_back(transaction.at("id"));
+    return ids;
   }
 
   static bool AdsRemoved() { return GameManager::playerData->isRemoveADS(); }
@@ -76,6 +87,32 @@ TEST_F(Shop, APurchaseThatOutlastsItsDialogIsPaidAtTheNextVisit) {
   Open("ShopDialog");
   Wait(3);
   EXPECT_EQ(Coins(), 1260);
+}
+
+TEST_F(Shop, APurchaseThatTheStoreFailedToFinishIsNotPaidAgain) {
+  LaunchAt({.coins = 0});
+  Open("ShopDialog");
+  Tap("Buy 240");
+  WaitForDialog("HostStore");
+  Tap("BuyButton");
+  const std::string delivered = "IAP_DELIVERED_" + Unfinished().at(0);
+  WaitUntil([&] { return Prefs::HasKey(delivered) && Prefs::IsSaved(delivered); }, "the coins on disk");
+  {
+    const testing_support::FullDisk full;
+    Wait(1.0 / 60);
+  }
+  for (const std::string& line : driver->TakeErrors()) EXPECT_THAT(line, HasSubstr("Cannot save"));
+  Wait(3);
+  ASSERT_EQ(Unfinished().size(), 1);
+
+  Relaunch();
+  Open("ShopDialog");
+  Wait(3);
+  EXPECT_EQ(Coins(), 240);
+  EXPECT_THAT(Unfinished(), IsEmpty());
+  Relaunch();
+  EXPECT_EQ(Coins(), 240);
+  EXPECT_FALSE(Prefs::HasKey(delivered));
 }
 
 TEST_F(Shop, TheRemoveAdsOfferLeadsToItAndGetsTheCredit) {

@@ -24,8 +24,10 @@ class Purchases : public testing_support::ServicesTest {
     phone->Take();
   }
 
-  void Connect() {
+  // The store first tells of what is unfinished, then that it is ready.
+  void Connect(const std::vector<const char*>& unfinished = {}) {
     Start();
+    for (const char* transaction : unfinished) CallBack(store, "onPurchased", kOffer, transaction);
     CallBack(store, "onInitialized", R"([{"id": "special_offer_usd_0_99", "price": "$0.99"}])");
   }
 
@@ -74,19 +76,26 @@ TEST_F(Purchases, APurchaseWaitsForADialogThatSellsItAndIsPaidOnce) {
   EXPECT_THAT(phone->Take(), ElementsAre(kFinish));
 }
 
-TEST_F(Purchases, AnExitBetweenPayingAndFinishingDoesNotPayAgain) {
+// Each delivery leaves a record until the store no longer reports the transaction: an exit before finishing, or a
+// finishing that the store failed at, only finishes again.
+TEST_F(Purchases, WhatWasDeliveredIsOnlyFinishedAgainUntilTheStoreForgetsIt) {
   Connect();
   OpenSeller(kOffer);
   CallBack(store, "onPurchased", kOffer, "t1");
   ASSERT_THAT(phone->Take(), IsEmpty());
 
+  for (int launch = 0; launch < 2; ++launch) {
+    Restart();
+    Connect({"t1"});
+    OpenSeller(kOffer);
+    Wait(1);
+    EXPECT_EQ(Prefs::All(), (Prefs::Values{{"COINS", 480}, {"IAP_DELIVERED_t1", 1}}));
+    EXPECT_THAT(phone->Take(), ElementsAre(kFinish));
+  }
   Restart();
   Connect();
-  OpenSeller(kOffer);
-  CallBack(store, "onPurchased", kOffer, "t1");
   Wait(1);
   EXPECT_EQ(Prefs::All(), (Prefs::Values{{"COINS", 480}}));
-  EXPECT_THAT(phone->Take(), ElementsAre(kFinish));
 }
 
 TEST_F(Purchases, APurchaseIsNotFinishedWhileItsCoinsCannotBeSaved) {

@@ -25,8 +25,10 @@ void ReadFields(const JsonReader& json, Offer& offer) {
   json.Read("price", offer.price);
 }
 
-// Saved together with the goods. It tells a launch after a kill that the transaction only needs finishing.
-std::string DeliveredKey(const std::string& transactionId) { return "IAP_DELIVERED_" + transactionId; }
+// Saved together with the goods, and kept while the store reports the transaction: it tells a later launch that the
+// transaction only needs finishing, after a kill or a finishing that failed.
+constexpr std::string_view kDeliveredPrefix = "IAP_DELIVERED_";
+std::string DeliveredKey(std::string_view transactionId) { return std::string(kDeliveredPrefix).append(transactionId); }
 
 }  // namespace
 
@@ -99,6 +101,7 @@ void IAP::OnInitialized(const std::string& productsJson) {
     product->localizedPriceString = offer.price;
   }
   initialized_ = true;
+  ForgetFinished();
 }
 
 void IAP::OnInitializeFailed(InitializationFailureReason reason) {
@@ -107,9 +110,11 @@ void IAP::OnInitializeFailed(InitializationFailureReason reason) {
 
 void IAP::ProcessPurchase(const Purchase& purchase) {
   Console::Info("IAP ProcessPurchase: PASS. Product: '{}'", purchase.product.id);
+  // Once a launch is enough: until it is finished, the transaction is in hand.
+  if (!reported_.insert(purchase.transactionId).second) return;
   if (Prefs::HasKey(DeliveredKey(purchase.transactionId))) {
     delivered_.push_back(purchase.transactionId);
-  } else if (std::ranges::count(waiting_, purchase.transactionId, &Purchase::transactionId) == 0) {
+  } else {
     waiting_.push_back(purchase);
   }
 }
@@ -142,10 +147,19 @@ void IAP::DeliverWaiting() {
 void IAP::FinishDelivered() {
   const auto isSaved = [](const std::string& transactionId) { return Prefs::IsSaved(DeliveredKey(transactionId)); };
   if (!std::ranges::all_of(delivered_, isSaved)) return;
-  for (const std::string& transactionId : std::exchange(delivered_, {})) {
+  for (const std::string& transactionId : std::exchange(delivered_, {}))
     Bridge::CallStatic(Billing::kClass, "finishTransaction", transactionId);
-    Prefs::Delete(DeliveredKey(transactionId));
+}
+
+// The store tells of its unfinished transactions before it is ready, so the record of any other has done its work.
+void IAP::ForgetFinished() {
+  std::vector<std::string> finished;
+  const Prefs::Values& values = Prefs::All();
+  for (auto key = values.lower_bound(kDeliveredPrefix); key != values.end(); ++key) {
+    if (!key->first.starts_with(kDeliveredPrefix)) break;
+    if (!reported_.contains(key->first.substr(kDeliveredPrefix.size()))) finished.push_back(key->first);
   }
+  for (const std::string& key : finished) Prefs::Delete(key);
 }
 
 }  // namespace Lexivo

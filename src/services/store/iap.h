@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ namespace Lexivo {
 // The game's one purchase component. A dialog subscribes to both events while it is active, and buys by product id.
 //
 // A paid purchase stays unfinished with the store, over restarts too, until a dialog that sells its product has taken
-// it and the preferences have reached the disk. So it is neither lost nor delivered twice.
+// it and the preferences have reached the disk. A record of each delivery stays until the store no longer reports the
+// transaction. So a purchase is neither lost nor delivered twice.
 class IAP : public engine::Component {
  public:
   IAP();
@@ -51,12 +53,14 @@ class IAP : public engine::Component {
   Product ProductInStore(const std::string& storeId) const;
   void DeliverWaiting();
   void FinishDelivered();
+  void ForgetFinished();
 
   std::shared_ptr<engine::ActionQueue> storeAnswers_;
   std::vector<Product> products_;
   bool initialized_ = false;
   std::vector<Purchase> waiting_;       // Paid, and not yet taken by a dialog.
   std::vector<std::string> delivered_;  // Transactions taken, and not yet finished.
+  std::set<std::string> reported_;      // What the store told of in this launch.
 };
 
 }  // namespace Lexivo
