@@ -2,6 +2,7 @@
 #include "game/play/game_controller.h"
 #include "game_support/game_test.h"
 #include "host/saved_state.h"
+#include "meta/shop/first_recharge_dialog.h"
 #include "meta/shop/shop_dialog.h"
 #include "support/full_disk.h"
 
@@ -11,6 +12,7 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class Shop : public GameTest {
  protected:
@@ -32,7 +34,6 @@ class Shop : public GameTest {
       ids.push_back(transaction.at("id"));
     return ids;
   }
-
   static bool AdsRemoved() { return GameManager::playerData->isRemoveADS(); }
   static bool BannerShows() { return GameController::GetInstance() && GameController::GetInstance()->isBannerShowed(); }
 };
@@ -75,15 +76,16 @@ TEST_F(Shop, WithoutASaleNothingIsPaidAndLeavingOffersAVideo) {
   WaitForDialog("FreeHintsDialog");
 }
 
-TEST_F(Shop, APurchaseThatOutlastsItsDialogIsPaidAtTheNextVisit) {
+TEST_F(Shop, APurchaseThatOutlastsItsDialogIsPaidAtOnce) {
   LaunchAt({});
   Open("ShopDialog");
   Tap("Buy 760");
   WaitForDialog("HostStore");
   Find<ShopDialog>().node().Destroy();
   AnswerStore("BuyButton");
+  EXPECT_EQ(Coins(), 1260);
+  EXPECT_THAT(driver->Dialogs(), IsEmpty());
   Relaunch();
-  EXPECT_EQ(Coins(), 500);
   Open("ShopDialog");
   Wait(3);
   EXPECT_EQ(Coins(), 1260);
@@ -113,6 +115,22 @@ TEST_F(Shop, APurchaseThatTheStoreFailedToFinishIsNotPaidAgain) {
   Relaunch();
   EXPECT_EQ(Coins(), 240);
   EXPECT_FALSE(Prefs::HasKey(delivered));
+}
+
+TEST_F(Shop, AFailedPurchaseIsToldOnlyToTheDialogThatSellsIt) {
+  LaunchAt({});
+  Open("ShopDialog");
+  Open("FirstRechargeDialog");
+  Tap("$1.99");
+  AnswerStore("CancelButton");
+  EXPECT_TRUE(ShowsText("A welcome gift"));
+  EXPECT_THAT(TakeCallsAsText(), Not(HasSubstr("show_buy_result")));
+
+  Find<FirstRechargeDialog>().Close();
+  Wait(1);
+  Tap("Buy 240");
+  AnswerStore("CancelButton");
+  EXPECT_THAT(TakeCallsAsText(), HasSubstr("0_UserCancelled"));
 }
 
 TEST_F(Shop, TheRemoveAdsOfferLeadsToItAndGetsTheCredit) {

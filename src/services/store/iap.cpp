@@ -58,12 +58,18 @@ bool IAP::BuyProductID(const std::string& productId) {
   Console::Info("IAP productCollection:{} products", products_.size());
   if (const Product* product = FindProduct(productId); product && product->availableToPurchase) {
     Console::Info("IAP Purchasing product asychronously: '{}'", product->id);
-    Bridge::CallStatic(Billing::kClass, "purchase", product->storeSpecificId);
+    StartPurchase(*product);
   } else {
     Console::Info(
         "IAP BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
   }
   return true;
+}
+
+// The dialog that sells the product now is the one that hears how the purchase went.
+void IAP::StartPurchase(const Product& product) {
+  buyers_[product.id] = onPurchaseSuccess.SellerOf(product.id);
+  Bridge::CallStatic(Billing::kClass, "purchase", product.storeSpecificId);
 }
 
 const Product* IAP::FindProduct(const std::string& productId) const {
@@ -120,7 +126,7 @@ void IAP::ProcessPurchase(const Purchase& purchase) {
 }
 
 void IAP::OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) {
-  onPurchaseFailed(product, reason);
+  if (const auto handler = onPurchaseFailed.HandlerOf(BuyerOf(product.id), product.id)) handler(product, reason);
   Console::Info("IAP OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", product.storeSpecificId,
                 NameOf(reason));
 }
@@ -130,17 +136,34 @@ Product IAP::ProductInStore(const std::string& storeId) const {
   return product == products_.end() ? Product{storeId, storeId} : *product;
 }
 
-// One a frame, since a dialog may close on taking one. If its handler throws, the next launch gets the purchase again.
+engine::Ref<const engine::Object> IAP::BuyerOf(const std::string& productId) const {
+  const auto buyer = buyers_.find(productId);
+  return buyer == buyers_.end() ? nullptr : buyer->second;
+}
+
+// To the dialog that bought it while that still sells it, and to no other, which might close on it. Else to whatever
+// stores goods without a dialog, if it can now.
+bool IAP::HandOver(const Product& product) {
+  if (const auto buyer = onPurchaseSuccess.HandlerOf(BuyerOf(product.id), product.id)) {
+    buyers_.erase(product.id);
+    buyer(product);
+    return true;
+  }
+  return onPurchaseUnclaimed && onPurchaseUnclaimed(product);
+}
+
+// One a frame, since a dialog may close on taking one. A purchase leaves the queue while it is handed over, so that a
+// handler that throws has the next launch deliver it, not every frame.
 void IAP::DeliverWaiting() {
-  for (auto next = waiting_.begin(); next != waiting_.end(); ++next) {
-    const auto handler = onPurchaseSuccess.HandlerFor(next->product.id);
-    if (!handler) continue;
-    const Purchase purchase = std::move(*next);
-    waiting_.erase(next);
-    handler(purchase.product);
-    Prefs::SetInt(DeliveredKey(purchase.transactionId), 1);
-    delivered_.push_back(purchase.transactionId);
-    return;
+  for (std::size_t next = 0; next < waiting_.size(); ++next) {
+    const Purchase purchase = waiting_[next];
+    waiting_.erase(waiting_.begin() + next);
+    if (HandOver(purchase.product)) {
+      Prefs::SetInt(DeliveredKey(purchase.transactionId), 1);
+      delivered_.push_back(purchase.transactionId);
+      return;
+    }
+    waiting_.insert(waiting_.begin() + next, purchase);
   }
 }
 
