@@ -16,12 +16,17 @@ class HostStore : public testing_support::HostTest {
   void Connect() {
     iap = Build("IAP", [](Node& root) { root.Add<IAP>(); }).Get<IAP>();
     iap->onPurchaseFailed.Subscribe(
-        [this](const Product&, PurchaseFailureReason reason) { failures.push_back(NameOf(reason)); });
+        *iap, {kOffer}, [this](const Product&, PurchaseFailureReason reason) { failures.push_back(NameOf(reason)); });
     Settle();
   }
 
+  // As the game does: a seller of the product, and a credit for what no seller takes.
   void Listen() {
     iap->onPurchaseSuccess.Subscribe(*iap, {kOffer}, [this](const Product&) { ++paid; });
+    iap->onPurchaseUnclaimed = [this](const Product&) {
+      ++paid;
+      return true;
+    };
     Settle();
   }
 

@@ -1,13 +1,18 @@
 #include "game/managers.h"
 #include "game/play/game_controller.h"
 #include "game_support/game_test.h"
+#include "host/saved_state.h"
+#include "meta/shop/first_recharge_dialog.h"
 #include "meta/shop/shop_dialog.h"
+#include "support/full_disk.h"
 
 namespace Lexivo {
 namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 
 class Shop : public GameTest {
  protected:
@@ -22,6 +27,13 @@ class Shop : public GameTest {
     Wait(3);
   }
 
+  // The transactions that the store has not been told to forget.
+  static std::vector<std::string> Unfinished() {
+    std::vector<std::string> ids;
+    for (const auto& transaction : host::LoadState("store").value("unfinished", nlohmann::json::array()))
+      ids.push_back(transaction.at("id"));
+    return ids;
+  }
   static bool AdsRemoved() { return GameManager::playerData->isRemoveADS(); }
   static bool BannerShows() { return GameController::GetInstance() && GameController::GetInstance()->isBannerShowed(); }
 };
@@ -64,18 +76,61 @@ TEST_F(Shop, WithoutASaleNothingIsPaidAndLeavingOffersAVideo) {
   WaitForDialog("FreeHintsDialog");
 }
 
-TEST_F(Shop, APurchaseThatOutlastsItsDialogIsPaidAtTheNextVisit) {
+TEST_F(Shop, APurchaseThatOutlastsItsDialogIsPaidAtOnce) {
   LaunchAt({});
   Open("ShopDialog");
   Tap("Buy 760");
   WaitForDialog("HostStore");
   Find<ShopDialog>().node().Destroy();
   AnswerStore("BuyButton");
+  EXPECT_EQ(Coins(), 1260);
+  EXPECT_THAT(driver->Dialogs(), IsEmpty());
   Relaunch();
-  EXPECT_EQ(Coins(), 500);
   Open("ShopDialog");
   Wait(3);
   EXPECT_EQ(Coins(), 1260);
+}
+
+TEST_F(Shop, APurchaseThatTheStoreFailedToFinishIsNotPaidAgain) {
+  LaunchAt({.coins = 0});
+  Open("ShopDialog");
+  Tap("Buy 240");
+  WaitForDialog("HostStore");
+  Tap("BuyButton");
+  const std::string delivered = "IAP_DELIVERED_" + Unfinished().at(0);
+  WaitUntil([&] { return Prefs::HasKey(delivered) && Prefs::IsSaved(delivered); }, "the coins on disk");
+  {
+    const testing_support::FullDisk full;
+    Wait(1.0 / 60);
+  }
+  for (const std::string& line : driver->TakeErrors()) EXPECT_THAT(line, HasSubstr("Cannot save"));
+  Wait(3);
+  ASSERT_EQ(Unfinished().size(), 1);
+
+  Relaunch();
+  Open("ShopDialog");
+  Wait(3);
+  EXPECT_EQ(Coins(), 240);
+  EXPECT_THAT(Unfinished(), IsEmpty());
+  Relaunch();
+  EXPECT_EQ(Coins(), 240);
+  EXPECT_FALSE(Prefs::HasKey(delivered));
+}
+
+TEST_F(Shop, AFailedPurchaseIsToldOnlyToTheDialogThatSellsIt) {
+  LaunchAt({});
+  Open("ShopDialog");
+  Open("FirstRechargeDialog");
+  Tap("$1.99");
+  AnswerStore("CancelButton");
+  EXPECT_TRUE(ShowsText("A welcome gift"));
+  EXPECT_THAT(TakeCallsAsText(), Not(HasSubstr("show_buy_result")));
+
+  Find<FirstRechargeDialog>().Close();
+  Wait(1);
+  Tap("Buy 240");
+  AnswerStore("CancelButton");
+  EXPECT_THAT(TakeCallsAsText(), HasSubstr("0_UserCancelled"));
 }
 
 TEST_F(Shop, TheRemoveAdsOfferLeadsToItAndGetsTheCredit) {

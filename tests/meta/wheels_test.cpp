@@ -137,6 +137,19 @@ TEST_F(Wheel, TheOfferCanBeRetriedAndPaysOnce) {
   EXPECT_TRUE(GameManager::playerData->isBuyAnyItem());
 }
 
+TEST_F(Wheel, AnOfferBoughtFromAWheelThatHasGoneIsPaidAndClosesNoOther) {
+  StopOn(Recharge);
+  Tap("$0.99");
+  WaitForDialog("HostStore");
+  Find<TurnTableDialog>().node().Destroy();
+  Wait(0.1);
+  StopOn(Recharge);
+  Tap("BuyButton");
+  WaitForCoinsToLand();
+  EXPECT_EQ(Coins(), 730);
+  EXPECT_TRUE(Showing("TurnTableDialog"));
+}
+
 TEST_F(Wheel, TheOfferIgnoresOtherProducts) {
   StopOn(Recharge);
   GameManager::iap->BuyProductID("coins_240_usd_0_99");

@@ -24,23 +24,34 @@ class Purchases : public testing_support::ServicesTest {
     phone->Take();
   }
 
-  void Connect() {
+  // The store first tells of what is unfinished, then that it is ready.
+  void Connect(const std::vector<const char*>& unfinished = {}) {
     Start();
+    for (const char* transaction : unfinished) CallBack(store, "onPurchased", kOffer, transaction);
     CallBack(store, "onInitialized", R"([{"id": "special_offer_usd_0_99", "price": "$0.99"}])");
   }
 
-  // A dialog that pays `coins` for the product.
+  // A dialog that pays `coins` for the product, and remembers its failures.
   Node& OpenSeller(const char* productId, int coins = 480) {
     Node& dialog = Scenes::Root().Child("Dialog");
-    iap->onPurchaseSuccess.Subscribe(dialog, {productId},
-                                     [=](const Product&) { Prefs::SetInt("COINS", Coins() + coins); });
+    iap->onPurchaseSuccess.Subscribe(dialog, {productId}, [=](const Product&) { AddCoins(coins); });
+    iap->onPurchaseFailed.Subscribe(dialog, {productId}, [this, &dialog](const Product&, PurchaseFailureReason reason) {
+      failures.emplace_back(dialog.id(), static_cast<int>(reason));
+    });
     return dialog;
   }
 
+  static void AddCoins(int coins) { Prefs::SetInt("COINS", Coins() + coins); }
+  // As the game credits a purchase that no dialog takes.
+  static bool Credit(int coins) {
+    AddCoins(coins);
+    return true;
+  }
   static int Coins() { return Prefs::GetInt("COINS"); }
 
   Ref<IAP> iap;
   Bridge::Value store;
+  std::vector<std::pair<ObjectId, int>> failures;
 };
 
 TEST_F(Purchases, OnlyAProductOnSaleInAnInitialisedStoreIsBought) {
@@ -56,42 +67,58 @@ TEST_F(Purchases, OnlyAProductOnSaleInAnInitialisedStoreIsBought) {
   EXPECT_EQ(iap->FindProduct(kOffer)->localizedPriceString, "$0.99");
 }
 
-TEST_F(Purchases, APurchaseWaitsForADialogThatSellsItAndIsPaidOnce) {
+TEST_F(Purchases, APurchaseGoesToTheDialogThatBoughtItAndOnceThatHasGoneIsCreditedWithoutOne) {
   Connect();
   OpenSeller(kNotOnSale, 1320);
-  OpenSeller(kOffer).Destroy();
-  Frames();
+  OpenSeller(kOffer);
+  iap->BuyProductID(kOffer);
+  Node& later = OpenSeller(kOffer, 1);
   CallBack(store, "onPurchased", kOffer, "t1");
   CallBack(store, "onPurchased", kOffer, "t1");
-  Wait(1);
-  EXPECT_EQ(Coins(), 0);
-  EXPECT_THAT(phone->Take(), IsEmpty());
-
-  OpenSeller(kOffer);
-  OpenSeller(kOffer);
   Wait(1);
   EXPECT_EQ(Coins(), 480);
-  EXPECT_THAT(phone->Take(), ElementsAre(kFinish));
+  EXPECT_THAT(phone->Take(), ElementsAre("Billing.purchase(\"special_offer_usd_0_99\")", kFinish));
+
+  iap->BuyProductID(kOffer);
+  later.Destroy();
+  Frames();
+  CallBack(store, "onPurchased", kOffer, "t2");
+  Wait(1);
+  EXPECT_EQ(Coins(), 480);
+  iap->onPurchaseUnclaimed = [](const Product&) { return Credit(100); };
+  Wait(1);
+  EXPECT_EQ(Coins(), 580);
+  EXPECT_THAT(phone->Take(),
+              ElementsAre("Billing.purchase(\"special_offer_usd_0_99\")", R"(Billing.finishTransaction("t2"))"));
 }
 
-TEST_F(Purchases, AnExitBetweenPayingAndFinishingDoesNotPayAgain) {
+// Each delivery leaves a record until the store no longer reports the transaction: an exit before finishing, or a
+// finishing that the store failed at, only finishes again.
+TEST_F(Purchases, WhatWasDeliveredIsOnlyFinishedAgainUntilTheStoreForgetsIt) {
   Connect();
   OpenSeller(kOffer);
+  iap->BuyProductID(kOffer);
   CallBack(store, "onPurchased", kOffer, "t1");
-  ASSERT_THAT(phone->Take(), IsEmpty());
+  ASSERT_THAT(phone->Take(), ElementsAre("Billing.purchase(\"special_offer_usd_0_99\")"));
 
+  for (int launch = 0; launch < 2; ++launch) {
+    Restart();
+    Connect({"t1"});
+    Wait(1);
+    EXPECT_EQ(Prefs::All(), (Prefs::Values{{"COINS", 480}, {"IAP_DELIVERED_t1", 1}}));
+    EXPECT_THAT(phone->Take(), ElementsAre(kFinish));
+  }
   Restart();
   Connect();
-  OpenSeller(kOffer);
-  CallBack(store, "onPurchased", kOffer, "t1");
   Wait(1);
   EXPECT_EQ(Prefs::All(), (Prefs::Values{{"COINS", 480}}));
-  EXPECT_THAT(phone->Take(), ElementsAre(kFinish));
 }
 
 TEST_F(Purchases, APurchaseIsNotFinishedWhileItsCoinsCannotBeSaved) {
   Connect();
   OpenSeller(kOffer);
+  iap->BuyProductID(kOffer);
+  phone->Take();
   {
     const testing_support::FullDisk full;
     CallBack(store, "onPurchased", kOffer, "t1");
@@ -105,13 +132,17 @@ TEST_F(Purchases, APurchaseIsNotFinishedWhileItsCoinsCannotBeSaved) {
   EXPECT_EQ(Coins(), 480);
 }
 
-TEST_F(Purchases, AFailureArrivesWithItsReason) {
+TEST_F(Purchases, AFailureReachesOnlyTheDialogThatBoughtTheProduct) {
   Connect();
-  std::vector<int> reasons;
-  iap->onPurchaseFailed.Subscribe([&](const Product&, auto reason) { reasons.push_back(static_cast<int>(reason)); });
+  const Node& buyer = OpenSeller(kOffer);
+  OpenSeller(kNotOnSale);
+  CallBack(store, "onPurchaseFailed", kOffer, "UserCancelled");
+  iap->BuyProductID(kOffer);
+  OpenSeller(kOffer);
   for (const char* reason : {"UserCancelled", "PaymentDeclined", "?"})
     CallBack(store, "onPurchaseFailed", kOffer, reason);
-  EXPECT_THAT(reasons, ElementsAre(4, 5, 7));
+  using Failure = std::pair<ObjectId, int>;
+  EXPECT_THAT(failures, ElementsAre(Failure{buyer.id(), 4}, Failure{buyer.id(), 5}, Failure{buyer.id(), 7}));
 }
 
 }  // namespace

@@ -8,13 +8,15 @@
 //   setTestStoreMode(String mode)     "StandardUser": the test store asks with a plain Buy or Cancel dialog.
 //   getStoreName() -> String          Picks a product's store-specific id.
 //   initialize(String[] storeIds, Listener listener)
-//                                     Answered by onInitialized or onInitializeFailed. After onInitialized comes one
-//                                     onPurchased for each unfinished transaction, those of earlier launches too.
+//                                     Answered by onInitialized or onInitializeFailed. Before onInitialized comes one
+//                                     onPurchased for each unfinished transaction, those of earlier launches too, so
+//                                     that the game knows which of its earlier deliveries the store has forgotten.
 //   purchase(String storeId)          Answered by onPurchased or onPurchaseFailed.
 //   finishTransaction(String transactionId)
-//                                     The goods are recorded: the store forgets the transaction.
+//                                     The goods are recorded: the store forgets the transaction. If it fails to, the
+//                                     transaction comes again at the next launch.
 //
-// Methods of kListenerInterface, which the host may call from any thread:
+// Methods of kListenerInterface, which the host may call from any thread, one at a time and in order:
 //   onInitialized(String productsJson)
 //                                     [{"id": storeId, "title": "240 Coins", "price": "$0.99"}, ...]: those on sale.
 //   onInitializeFailed(String reason) "PurchasingUnavailable", "NoProductsAvailable" or "AppNotKnown".

@@ -1,6 +1,7 @@
 #include "engine/storage/settings.h"
 #include "game/loading/game_asset.h"
 #include "game/managers.h"
+#include "meta/shop/purchases.h"
 #include "services/store/iap.h"
 
 namespace Lexivo {
@@ -9,6 +10,11 @@ namespace {
 template <class T>
 void BuildBare(Node& root) {
   root.Add<T>();
+}
+
+// A purchase whose dialog has gone is credited all the same, and closes no other dialog.
+void BuildIAP(Node& root) {
+  root.Add<IAP>().onPurchaseUnclaimed = [](const Product& product) { return Purchases::DeliverUnclaimed(product.id); };
 }
 
 void BuildGameConfig(Node& root) {
@@ -36,7 +42,7 @@ void BuildGameSound(Node& root) {
 void BuildGameManager(Node& root) {
   auto& manager = root.Add<GameManager>();
   manager.gameConfigPrefab = {"GameConfig", BuildGameConfig};
-  manager.iapPrefab = {"IAP", BuildBare<IAP>};
+  manager.iapPrefab = {"IAP", BuildIAP};
   manager.gameAssetPrefab = {"GameAsset", BuildBare<GameAsset>};
   manager.gameStatusPrefab = {"GameStatus", BuildBare<GameStatus>};
   manager.playerDataPrefab = {"PlayerData", BuildBare<PlayerData>};

@@ -85,8 +85,8 @@ class TestStore {
     if (offers_.empty()) return CallBack(listener_, "onInitializeFailed", {"NoProductsAvailable"});
     json products = json::array();
     for (const auto& [id, title, price] : offers_) products.push_back({{"id", id}, {"title", title}, {"price", price}});
-    CallBack(listener_, "onInitialized", {products.dump()});
     for (const Transaction& transaction : LoadLedger().unfinished) Deliver(transaction);
+    CallBack(listener_, "onInitialized", {products.dump()});
   }
 
   void Purchase(const std::string& storeId) {

@@ -12,7 +12,7 @@ void FirstRechargeDialog::WhenActivated() {
   Purchases::ShowPrice(*priceText, kProductId);
   IAP& iap = *GameManager::iap;
   iap.onPurchaseSuccess.Subscribe(*this, {kProductId}, std::bind_front(&FirstRechargeDialog::PurchaseSuccess, this));
-  iap.onPurchaseFailed.Subscribe(*this, std::bind_front(&FirstRechargeDialog::PurchaseFailed, this));
+  iap.onPurchaseFailed.Subscribe(*this, {kProductId}, std::bind_front(&FirstRechargeDialog::PurchaseFailed, this));
 }
 
 void FirstRechargeDialog::WhenStarted() {
@@ -40,8 +40,8 @@ void FirstRechargeDialog::OnNetErrorRetry() {
   After(Purchases::kRetryDelay, [this] { BuyItem(); });
 }
 
-void FirstRechargeDialog::PurchaseSuccess(const Product&) {
-  Purchases::Deliver(rechargeRubbyCount, /*removesAds=*/true);
+void FirstRechargeDialog::PurchaseSuccess(const Product& product) {
+  Purchases::Deliver(product.id);
   Close();
 }
 

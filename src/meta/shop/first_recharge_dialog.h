@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/dialog/dialog.h"
+#include "meta/shop/purchases.h"
 #include "services/store/product.h"
 
 namespace Lexivo {
@@ -23,7 +24,7 @@ class FirstRechargeDialog : public Dialog {
   Ref<Button> buyButton;
   Ref<Label> priceText;
   Ref<Node> waitingPanel;
-  int rechargeRubbyCount = 1320;
+  int rechargeRubbyCount = Purchases::GoodsOf(kProductId)->coins;
 
  private:
   void WhenActivated() override;

@@ -2,6 +2,7 @@
 
 #include "framework/platform/ez_analytics.h"
 #include "framework/platform/ez_device.h"
+#include "game/loading/game_asset.h"
 #include "game/managers.h"
 #include "meta/coins/coin_reward.h"
 #include "meta/shop/net_error_dialog.h"
@@ -24,13 +25,25 @@ void OfferRetry(const Component& seller, Action onRetry, Action onGiveUp) {
       ->SetAction(whileSellerLives(std::move(onRetry)), whileSellerLives(std::move(onGiveUp)));
 }
 
-void Deliver(int coins, bool removesAds) {
-  if (removesAds) {
+void Deliver(std::string_view productId, Vec2 coinStart, CoinLayoutType layout) {
+  const Goods* goods = GoodsOf(productId);
+  if (!goods) return Console::Error("A purchase of {}, which the game does not sell, bought nothing", productId);
+  if (goods->removesAds) {
     GameManager::playerData->setIsRemoveADS(true);
     GameAdManager::CloseBannerAd(GameAdID::BannerID);
   }
   GameManager::playerData->setIsBuyAnyItem(true);
-  PayCoins({.amount = coins, .from = "iap", .layout = CoinLayoutType::LEFT_TEXT});
+  PayCoins({.amount = goods->coins, .from = std::string(goods->from), .start = coinStart, .layout = layout});
+}
+
+bool DeliverUnclaimed(std::string_view productId) {
+  // Not behind the curtain, nor before the sounds of landing coins are loaded.
+  const GameScene& scene = *GameManager::gameScene;
+  if (!GameManager::gameAsset->isLoaded() || scene.loadingScene() || scene.currentSceneName() == "Loading") {
+    return false;
+  }
+  Deliver(productId);
+  return true;
 }
 
 void ReportRevenue(const std::string& price, const std::string& from) {

@@ -50,8 +50,9 @@ void ShopDialog::WhenActivated() {
     coinTexts[i]->setText(std::to_string(productCoins[i]));
     Purchases::ShowPrice(*priceTexts[i], productIDs[i]);
   }
-  GameManager::iap->onPurchaseSuccess.Subscribe(*this, productIDs, std::bind_front(&ShopDialog::PurchaseSuccess, this));
-  GameManager::iap->onPurchaseFailed.Subscribe(*this, std::bind_front(&ShopDialog::PurchaseFailed, this));
+  IAP& iap = *GameManager::iap;
+  iap.onPurchaseSuccess.Subscribe(*this, productIDs, std::bind_front(&ShopDialog::PurchaseSuccess, this));
+  iap.onPurchaseFailed.Subscribe(*this, productIDs, std::bind_front(&ShopDialog::PurchaseFailed, this));
 }
 
 void ShopDialog::WhenDeactivated() { Purchases::StopListening(*this); }
@@ -66,7 +67,7 @@ void ShopDialog::PurchaseSuccess(const Product& product) {
   const auto found = std::ranges::find(productIDs, product.id);
   if (found == productIDs.end()) return;
   const int index = static_cast<int>(found - productIDs.begin());
-  Purchases::Deliver(productCoins[index], RemovesAds(index));
+  Purchases::Deliver(product.id);
   isBuyAnyThing_ = true;
 
   Purchases::ReportRevenue(product.localizedPriceString, "shopdialog");

@@ -12,15 +12,13 @@ namespace Lexivo {
 // Sells coin packs for real money.
 class ShopDialog : public Dialog {
  public:
-  static constexpr bool RemovesAds(int index) { return index > 1; }
-
   void OnBuyProduct(int index);
   void FromRemoveADSDialog() { isFromRemoveADSDialog_ = true; }
   void PurchaseSuccess(const Product& product);
   void PurchaseFailed(const Product& product, PurchaseFailureReason reason);
   void Cancel() override;
 
-  // One entry a pack in each.
+  // One entry a pack in each. What a pack buys is Purchases::GoodsOf its id.
   std::vector<std::string> productIDs;
   std::vector<int> productCoins;
   std::vector<Ref<Label>> coinTexts;

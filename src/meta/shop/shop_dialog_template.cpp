@@ -1,4 +1,5 @@
 #include "kit/kit.h"
+#include "meta/shop/purchases.h"
 #include "meta/shop/shop_dialog.h"
 
 namespace Lexivo {
@@ -6,17 +7,16 @@ namespace {
 
 struct Pack {
   const char* productId;
-  int coins;
   const char* picture;
   const char* praise = nullptr;
 };
 
 constexpr Pack kPacks[] = {
-    {"coins_240_usd_0_99", 240, "pack_stack"},
-    {"coins_760_usd_2_99", 760, "coins"},
-    {"coins_1340_usd_4_99", 1340, "pack_pouch", "Popular"},
-    {"coins_2940_usd_9_99", 2940, "pack_jar"},
-    {"coins_6240_usd_19_99", 6240, "pack_chest", "Best Value"},
+    {"coins_240_usd_0_99", "pack_stack"},
+    {"coins_760_usd_2_99", "coins"},
+    {"coins_1340_usd_4_99", "pack_pouch", "Popular"},
+    {"coins_2940_usd_9_99", "pack_jar"},
+    {"coins_6240_usd_19_99", "pack_chest", "Best Value"},
 };
 
 void AddNoAdsMark(Node& row) {
@@ -31,7 +31,8 @@ void AddPraise(Node& row, const char* praise) {
 
 void AddPack(Node& card, ShopDialog& shop, int index) {
   const Pack& pack = kPacks[index];
-  const bool removesAds = ShopDialog::RemovesAds(index);
+  const Purchases::Goods& goods = *Purchases::GoodsOf(pack.productId);
+  const bool removesAds = goods.removesAds;
   Node& row = kit::Picture(card, "plate_ivory").Named(pack.productId).Size(790, 222);
   row.At(0, 445 - 236.f * static_cast<float>(index));
   kit::Glow(row, 230).At(-285, 4);
@@ -43,13 +44,13 @@ void AddPack(Node& card, ShopDialog& shop, int index) {
       kit::Number(row, "", {.size = 66, .color = kit::kInk, .align = kLeft}).Size(200, 80).At(0, amountY));
   if (removesAds) AddNoAdsMark(row);
 
-  auto buy = kit::MainButton(row, "Buy", {.width = 250, .height = 116}).Named(fmt::format("Buy {}", pack.coins));
+  auto buy = kit::MainButton(row, "Buy", {.width = 250, .height = 116}).Named(fmt::format("Buy {}", goods.coins));
   buy.At(244, 14)->onClick.Subscribe(shop, [&shop, index] { shop.OnBuyProduct(index); });
   if (pack.praise) AddPraise(row, pack.praise);
 
   shop.priceTexts.push_back(kit::LabelOf(buy));
   shop.productIDs.push_back(pack.productId);
-  shop.productCoins.push_back(pack.coins);
+  shop.productCoins.push_back(goods.coins);
 }
 
 }  // namespace

@@ -16,7 +16,6 @@ namespace {
 
 using Outcome = GameTurnTable::LotteryType;
 
-constexpr char kOfferId[] = "special_offer_usd_0_99";
 constexpr char kSource[] = "wheel_diamonds";  // Of coins and of videos.
 constexpr float kHintDelay = 0.4f;
 constexpr float kDimmedTextAlpha = 0.7f;
@@ -54,7 +53,7 @@ void TurnTableDialog::WhenActivated() {
   Log("show_dlg_fortune_wheel");
   IAP& store = *GameManager::iap;
   store.onPurchaseSuccess.Subscribe(*this, {kOfferId}, [this](const Product& product) { PurchaseSuccess(product); });
-  store.onPurchaseFailed.Subscribe(*this, std::bind_front(&TurnTableDialog::PurchaseFailed, this));
+  store.onPurchaseFailed.Subscribe(*this, {kOfferId}, std::bind_front(&TurnTableDialog::PurchaseFailed, this));
 
   lotteryType_ = Outcome::Null;
   SetTappable(true);
@@ -179,14 +178,11 @@ void TurnTableDialog::OnNetErrorRetry() {
 void TurnTableDialog::PurchaseSuccess(const Product& product) {
   Close();
   Purchases::ReportRevenue(product.localizedPriceString, "bigwheel");
-  PayCoins({.amount = rechargeCoinCount, .from = "wheel_bonus_iap", .start = CoinStart(coinFlyStart)});
+  Purchases::Deliver(product.id, CoinStart(coinFlyStart), CoinLayoutType::LEFT_ADD);
   LogReward(Outcome::Recharge);
-  GameManager::playerData->setIsBuyAnyItem(true);
 }
 
-void TurnTableDialog::PurchaseFailed(const Product& product, PurchaseFailureReason) {
-  if (product.id == kOfferId) Close();
-}
+void TurnTableDialog::PurchaseFailed(const Product&, PurchaseFailureReason) { Close(); }
 
 void TurnTableDialog::LotteryCoin() {
   const GameTurnTable::CoinPrize prize = GameTurnTable::PrizeOf(lotteryType_);

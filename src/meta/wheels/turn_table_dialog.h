@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/dialog/dialog.h"
+#include "meta/shop/purchases.h"
 #include "meta/wheels/turn_tables.h"
 #include "services/store/product.h"
 
@@ -11,6 +12,8 @@ namespace Lexivo {
 // The wheel within a level: the player stops it and claims a hint, coins or an offer.
 class TurnTableDialog : public Dialog {
  public:
+  static constexpr char kOfferId[] = "special_offer_usd_0_99";
+
   void OnTurnTableFinish(GameTurnTable::LotteryType lotteryType);
   // Each shows its result.
   void Hint();
@@ -57,7 +60,7 @@ class TurnTableDialog : public Dialog {
   Ref<Node> mask;
   Ref<Node> waitingPanel;
 
-  int rechargeCoinCount = 480;
+  int rechargeCoinCount = Purchases::GoodsOf(kOfferId)->coins;
 
  private:
   void WhenActivated() override;

@@ -25,8 +25,10 @@ void ReadFields(const JsonReader& json, Offer& offer) {
   json.Read("price", offer.price);
 }
 
-// Saved together with the goods. It tells a launch after a kill that the transaction only needs finishing.
-std::string DeliveredKey(const std::string& transactionId) { return "IAP_DELIVERED_" + transactionId; }
+// Saved together with the goods, and kept while the store reports the transaction: it tells a later launch that the
+// transaction only needs finishing, after a kill or a finishing that failed.
+constexpr std::string_view kDeliveredPrefix = "IAP_DELIVERED_";
+std::string DeliveredKey(std::string_view transactionId) { return std::string(kDeliveredPrefix).append(transactionId); }
 
 }  // namespace
 
@@ -58,12 +60,18 @@ bool IAP::BuyProductID(const std::string& productId) {
   Console::Info("IAP productCollection:[{}]", collection);
   if (const Product* product = FindProduct(productId); product && product->availableToPurchase) {
     Console::Info("IAP Purchasing product asychronously: '{}'", product->id);
-    Bridge::CallStatic(Billing::kClass, "purchase", product->storeSpecificId);
+    StartPurchase(*product);
   } else {
     Console::Info(
         "IAP BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
   }
   return true;
+}
+
+// The dialog that sells the product now is the one that hears how the purchase went.
+void IAP::StartPurchase(const Product& product) {
+  buyers_[product.id] = onPurchaseSuccess.SellerOf(product.id);
+  Bridge::CallStatic(Billing::kClass, "purchase", product.storeSpecificId);
 }
 
 const Product* IAP::FindProduct(const std::string& productId) const {
@@ -101,6 +109,7 @@ void IAP::OnInitialized(const std::string& productsJson) {
     product->localizedPriceString = offer.price;
   }
   initialized_ = true;
+  ForgetFinished();
 }
 
 void IAP::OnInitializeFailed(InitializationFailureReason reason) {
@@ -109,15 +118,17 @@ void IAP::OnInitializeFailed(InitializationFailureReason reason) {
 
 void IAP::ProcessPurchase(const Purchase& purchase) {
   Console::Info("IAP ProcessPurchase: PASS. Product: '{}'", purchase.product.id);
+  // Once a launch is enough: until it is finished, the transaction is in hand.
+  if (!reported_.insert(purchase.transactionId).second) return;
   if (Prefs::HasKey(DeliveredKey(purchase.transactionId))) {
     delivered_.push_back(purchase.transactionId);
-  } else if (std::ranges::count(waiting_, purchase.transactionId, &Purchase::transactionId) == 0) {
+  } else {
     waiting_.push_back(purchase);
   }
 }
 
 void IAP::OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) {
-  onPurchaseFailed(product, reason);
+  if (const auto handler = onPurchaseFailed.HandlerOf(BuyerOf(product.id), product.id)) handler(product, reason);
   Console::Info("IAP OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", product.storeSpecificId,
                 NameOf(reason));
 }
@@ -127,27 +138,53 @@ Product IAP::ProductInStore(const std::string& storeId) const {
   return product == products_.end() ? Product{storeId, storeId} : *product;
 }
 
-// One a frame, since a dialog may close on taking one. If its handler throws, the next launch gets the purchase again.
+engine::Ref<const engine::Object> IAP::BuyerOf(const std::string& productId) const {
+  const auto buyer = buyers_.find(productId);
+  return buyer == buyers_.end() ? nullptr : buyer->second;
+}
+
+// To the dialog that bought it while that still sells it, and to no other, which might close on it. Else to whatever
+// stores goods without a dialog, if it can now.
+bool IAP::HandOver(const Product& product) {
+  if (const auto buyer = onPurchaseSuccess.HandlerOf(BuyerOf(product.id), product.id)) {
+    buyers_.erase(product.id);
+    buyer(product);
+    return true;
+  }
+  return onPurchaseUnclaimed && onPurchaseUnclaimed(product);
+}
+
+// One a frame, since a dialog may close on taking one. A purchase leaves the queue while it is handed over, so that a
+// handler that throws has the next launch deliver it, not every frame.
 void IAP::DeliverWaiting() {
-  for (auto next = waiting_.begin(); next != waiting_.end(); ++next) {
-    const auto handler = onPurchaseSuccess.HandlerFor(next->product.id);
-    if (!handler) continue;
-    const Purchase purchase = std::move(*next);
-    waiting_.erase(next);
-    handler(purchase.product);
-    Prefs::SetInt(DeliveredKey(purchase.transactionId), 1);
-    delivered_.push_back(purchase.transactionId);
-    return;
+  for (std::size_t next = 0; next < waiting_.size(); ++next) {
+    const Purchase purchase = waiting_[next];
+    waiting_.erase(waiting_.begin() + next);
+    if (HandOver(purchase.product)) {
+      Prefs::SetInt(DeliveredKey(purchase.transactionId), 1);
+      delivered_.push_back(purchase.transactionId);
+      return;
+    }
+    waiting_.insert(waiting_.begin() + next, purchase);
   }
 }
 
 void IAP::FinishDelivered() {
   const auto isSaved = [](const std::string& transactionId) { return Prefs::IsSaved(DeliveredKey(transactionId)); };
   if (!std::ranges::all_of(delivered_, isSaved)) return;
-  for (const std::string& transactionId : std::exchange(delivered_, {})) {
+  for (const std::string& transactionId : std::exchange(delivered_, {}))
     Bridge::CallStatic(Billing::kClass, "finishTransaction", transactionId);
-    Prefs::Delete(DeliveredKey(transactionId));
+}
+
+// The store tells of its unfinished transactions before it is ready, so the record of any other has done its work.
+void IAP::ForgetFinished() {
+  std::vector<std::string> finished;
+  const Prefs::Values& values = Prefs::All();
+  for (auto key = values.lower_bound(kDeliveredPrefix); key != values.end(); ++key) {
+    if (!key->first.starts_with(kDeliveredPrefix)) break;
+    if (!reported_.contains(key->first.substr(kDeliveredPrefix.size()))) finished.push_back(key->first);
   }
+  for (const std::string& key : finished) Prefs::Delete(key);
 }
 
 }  // namespace Lexivo
