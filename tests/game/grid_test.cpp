@@ -7,6 +7,7 @@
 namespace Lexivo {
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 using GridPlay = LevelTest;
@@ -132,6 +133,26 @@ TEST_F(GridPlay, AnExtraWordCountsOnceAndBringsTheJar) {
   Tap("ExtraBottle");
   WaitForDialog("ExtraDialog");
   EXPECT_TRUE(ShowsText("Extra words collected 1/5"));
+}
+
+// An extra word that no grid word is as long as, or none.
+const std::string* OddLengthExtra(const LevelBean& level) {
+  const auto odd = [&](const std::string& word) {
+    return std::ranges::none_of(level.answerList(), [&](const auto& answer) { return answer.size() == word.size(); });
+  };
+  const auto found = std::ranges::find_if(level.extras, odd);
+  return found == level.extras.end() ? nullptr : &*found;
+}
+
+TEST_F(GridPlay, OnlyARejectedWordIsCalledTheWrongLength) {
+  Open(FirstLevelWhere([](const LevelBean& level) { return OddLengthExtra(level) != nullptr; }));
+  Spell(*OddLengthExtra(*Game().levelBean));
+  Wait(0.1);
+  EXPECT_THAT(driver->TakeSounds(), Contains("extra_word"));
+  EXPECT_FALSE(ShowsText("Wrong word length"));
+
+  EXPECT_FALSE(Grid().CheckAnswer("QQQQQQQQQQQQ"));
+  EXPECT_TRUE(ShowsText("Wrong word length"));
 }
 
 TEST_F(GridPlay, TheJarPaysForFivesTwiceAndThenForTens) {
