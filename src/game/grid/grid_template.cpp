@@ -9,10 +9,10 @@ namespace {
 
 constexpr float kTopBarHeight = 200;
 constexpr float kWordsInset = 30;
-// Toasts stand at the foot of the board, clear of the strip even when a banner lifts it, and the words keep above
-// them: above the place, half a toast's plate and a gap.
-constexpr float kToastHeight = 86;
-constexpr float kWordsAboveToasts = kToastHeight + 70;
+// Toasts stand at the foot of the board, clear of the strip even when a banner lifts it. The words keep above them:
+// a toast's plate reaches 60 above its place, and a gap follows.
+constexpr float kToastPlaceHeight = 86;
+constexpr float kWordsAboveToasts = kToastPlaceHeight + 70;
 
 void BuildHintEffect(Node& root) {
   root.Add<HintEffect>();
@@ -47,7 +47,7 @@ Template<Word> WordTemplate() { return {"Word", BuildWord}; }
 
 Node& AddBoardArea(Node& parent) {
   Node& panel = kit::Picture(parent, "panel_glass").Named("Board").Stretch(24, kTopBarHeight, 24, kWheelTopHeight);
-  panel.Child("ToastPlace").Anchor(kBottom).At(0, kToastHeight).Add<ToastPlace>();
+  panel.Child("ToastPlace").Anchor(kBottom).At(0, kToastPlaceHeight).Add<ToastPlace>();
   return panel.Child("Words").Stretch(26, kWordsInset, 26, kWordsAboveToasts);
 }
 
