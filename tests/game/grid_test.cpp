@@ -8,7 +8,9 @@
 namespace Lexivo {
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 using GridPlay = LevelTest;
 
@@ -159,6 +161,26 @@ TEST_F(GridPlay, AReplayedWinLeavesTheFrontiersExtraWordsCounted) {
   EXPECT_EQ(Prefs::GetInt("EXTRA_PROGRESS"), 1);
 }
 
+// An extra word that no grid word is as long as, or none.
+const std::string* OddLengthExtra(const LevelBean& level) {
+  const auto odd = [&](const std::string& word) {
+    return std::ranges::none_of(level.answerList(), [&](const auto& answer) { return answer.size() == word.size(); });
+  };
+  const auto found = std::ranges::find_if(level.extras, odd);
+  return found == level.extras.end() ? nullptr : &*found;
+}
+
+TEST_F(GridPlay, OnlyARejectedWordIsCalledTheWrongLength) {
+  Open(FirstLevelWhere([](const LevelBean& level) { return OddLengthExtra(level) != nullptr; }));
+  Spell(*OddLengthExtra(*Game().levelBean));
+  Wait(0.1);
+  EXPECT_THAT(driver->TakeSounds(), Contains("extra_word"));
+  EXPECT_FALSE(ShowsText("Wrong word length"));
+
+  EXPECT_FALSE(Grid().CheckAnswer("QQQQQQQQQQQQ"));
+  EXPECT_TRUE(ShowsText("Wrong word length"));
+}
+
 TEST_F(GridPlay, TheJarPaysForFivesTwiceAndThenForTens) {
   struct Case {
     int words, fives, coins, wordsLeft, fivesLeft;
@@ -195,6 +217,29 @@ TEST_F(GridPlay, TheBannerComesWithTheSeventhLevelAndLiftsTheWheel) {
   const float lowerEdge = Wheel().node().offsetMin().y;
   Open(FirstLevelWhere([](const LevelBean& level) { return level.levelIndex == 6; }));
   EXPECT_EQ(Wheel().node().offsetMin().y, lowerEdge + 125);
+}
+
+TEST_F(GridPlay, AToastLeavesTheStripTheWheelAndTheWordsInSightOnEveryShapeWithOrWithoutTheBanner) {
+  const Save fullest = FirstLevelWhere([](const LevelBean& level) { return level.answerList().size() >= 12; });
+  for (const Vec2 size : {Vec2(1440, 1920), Vec2(1080, 1920), Vec2(1080, 2520)}) {
+    for (const bool banner : {false, true}) {
+      SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << (banner ? " with the banner" : ""));
+      options.size = size;
+      LaunchAt(fullest);
+      driver->SetAds(banner ? host::AdSupply::Fill : host::AdSupply::None);
+      Enter();
+      ASSERT_EQ(Game().isBannerShowed(), banner);
+      // The widest toast of a level.
+      Spell(Game().levelBean->extras.at(0));
+      Wait(1);
+      Spell(Game().levelBean->extras.at(0));
+      driver->Down(Tile(0));
+      driver->Move(Tile(1));
+      EXPECT_THAT(UnderTheToast({"Wheel/SelectedPanel", "Wheel/wheel_plate", "Wheel/LetterBlock", "Words/Word_"}),
+                  IsEmpty());
+      driver->Up();
+    }
+  }
 }
 
 TEST_F(GridPlay, OnlyALevelReachedFromALevelOpensWithAnInterstitialAndTheDaysFirstBringsTheOffer) {

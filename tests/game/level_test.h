@@ -40,7 +40,7 @@ class LevelTest : public GameTest {
     throw std::runtime_error("the catalogue has no such level");
   }
 
- private:
+  // From the home scene, if that is where the game stands.
   void Enter() {
     if (Scenes::ActiveName() == "Home") Tap("Play");
     WaitUntil([] { return GameController::GetInstance() && Grid().levelBean(); }, "the grid");

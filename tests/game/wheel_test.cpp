@@ -1,4 +1,5 @@
 #include "engine/core/screen.h"
+#include "engine/text/text_layout.h"
 #include "level_test.h"
 #include "meta/wheels/turn_table_button.h"
 
@@ -7,6 +8,21 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+
+// The room between the ink of each letter in the strip and the next, in pixels.
+std::vector<float> InkGaps(const SelectedPanel& strip) {
+  std::vector<float> gaps;
+  std::optional<float> lastRight;
+  for (const auto& letter : strip.GetLetters()) {
+    const Label& label = *letter->letter->letterImage;
+    const Rect box = label.node().rect();
+    const Rect ink = InkBounds(label.layout());
+    const Rect world = label.node().worldTransform().Bounds({box.min + ink.min, box.min + ink.max});
+    if (lastRight) gaps.push_back(Screen::FromWorld(world.min).x - *lastRight);
+    lastRight = Screen::FromWorld(world.max).x;
+  }
+  return gaps;
+}
 
 class WheelPlay : public LevelTest {
  protected:
@@ -135,6 +151,28 @@ TEST_F(WheelPlay, TheCornerButtonsStandUnderTheSideButtonsOnEveryShapeOfScreen) 
     EXPECT_NEAR(Driver::CenterOf(Wheel().bottomLeftObj->node()).x, Driver::CenterOf(left).x, 1);
     EXPECT_NEAR(Driver::CenterOf(Wheel().bottomRightObj->node()).x, Driver::CenterOf(right).x, 1);
   }
+}
+
+TEST_F(WheelPlay, AnyWordReadsEvenlyInTheStripOfTheGameAndOfTheDailyPuzzle) {
+  const auto measure = [&](const std::string& where) {
+    SelectedPanel& strip = Find<SelectedPanel>();
+    std::vector<float> gaps;
+    for (const std::string word : {"WET", "JIMMY", "WIGWAM", "MIJ", "LOVE"}) {
+      for (const char letter : word) strip.AddLetter(letter);
+      Wait(0.05);
+      std::ranges::copy(InkGaps(strip), std::back_inserter(gaps));
+      strip.DoClear();
+    }
+    const auto [least, most] = std::ranges::minmax(gaps);
+    EXPECT_LT(most - least, 2) << where << ": gaps from " << least << " to " << most;
+    EXPECT_GT(least, 8) << where;
+  };
+  Open({.level = 3});
+  measure("game");
+  LaunchAt({.chapter = 7});
+  Tap("DailyButton");
+  WaitForScene("Crossy");
+  measure("daily puzzle");
 }
 
 }  // namespace

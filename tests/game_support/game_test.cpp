@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
+#include "driver/commands.h"
 #include "engine/ui/draw_order.h"
 #include "game/managers.h"
 
@@ -13,6 +16,16 @@ constexpr int kPatienceFrames = 30 * 60;
 constexpr float kSteadyPixels = 3;
 constexpr double kCurtainSeconds = 1;
 constexpr double kPopInSeconds = 0.5;
+constexpr char kToastPlate[] = "GameManager/GameMessage/Message/EmptyText/Image";
+
+// Whether two of the `screen` command's rectangles, [x, y, width, height], share a pixel.
+bool Overlap(const nlohmann::json& a, const nlohmann::json& b) {
+  for (const int axis : {0, 1}) {
+    const int aLow = a[axis], bLow = b[axis], aSize = a[axis + 2], bSize = b[axis + 2];
+    if (aLow >= bLow + bSize || bLow >= aLow + aSize) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -89,6 +102,19 @@ bool GameTest::ShowsText(const std::string& text) {
   return std::ranges::any_of(DrawOrder(), [&](const DrawEntry& entry) {
     return entry.graphic && entry.graphic->PlainText().find(text) != std::string::npos;
   });
+}
+
+std::vector<std::string> GameTest::UnderTheToast(const std::vector<std::string>& parts) {
+  const nlohmann::json nodes = nlohmann::json::parse(RunCommand(*driver, "screen"))["nodes"];
+  const auto plate = std::ranges::find(nodes, kToastPlate, [](const auto& node) { return node["path"]; });
+  if (plate == nodes.end()) throw std::runtime_error("no toast shows");
+  std::vector<std::string> covered;
+  for (const auto& node : nodes) {
+    const std::string path = node["path"];
+    const bool wanted = std::ranges::any_of(parts, [&](const auto& part) { return path.find(part) != path.npos; });
+    if (wanted && Overlap((*plate)["rect"], node["rect"])) covered.push_back(path);
+  }
+  return covered;
 }
 
 int GameTest::Coins() { return GameManager::playerData->coin(); }

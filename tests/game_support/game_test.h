@@ -55,6 +55,9 @@ class GameTest : public ::testing::Test {
   }
   // Whether some text on the screen contains this.
   static bool ShowsText(const std::string& text);
+  // The paths of the nodes that the showing toast covers, among those whose paths contain one of `parts`, as the
+  // rectangles of the driver's `screen` command tell. Throws when no toast shows.
+  std::vector<std::string> UnderTheToast(const std::vector<std::string>& parts);
   static int Coins();
   // The arguments of the bridge calls since they were last taken, analytics events among them, one call a line.
   std::string TakeCallsAsText();

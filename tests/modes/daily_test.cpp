@@ -2,6 +2,7 @@
 #include "game_support/game_test.h"
 #include "meta/coins/gift_button.h"
 #include "modes/daily/daily_puzzle_controller.h"
+#include "modes/daily/daily_puzzle_letter_content.h"
 #include "modes/daily/daily_puzzle_word_content.h"
 
 namespace Lexivo {
@@ -22,6 +23,16 @@ class DailyPuzzle : public GameTest {
     for (const std::string& word : Words()) Spell(word);
   }
   static std::vector<std::string> Words() { return GameManager::gameDaily->CurrentLevel()->words; }
+  // The position of the level with the most words.
+  int Fullest() {
+    LaunchAt({.chapter = 7});
+    int fullest = 0;
+    for (std::size_t index = 0, most = 0; !GameManager::gameDaily->IsAllLevelPass(); ++index) {
+      if (Words().size() > most) most = Words().size(), fullest = static_cast<int>(index);
+      GameManager::playerData->setCurrentDailyIndex(static_cast<int>(index) + 1);
+    }
+    return fullest;
+  }
   static DailyPuzzleWordContent& Board() { return Find<DailyPuzzleWordContent>(); }
   static std::string Saved() { return Prefs::GetString(PlayerData::DAILY_LEVEL_BOX_PROGRESS); }
   static int Owned() { return Coins() + GameManager::playerData->pendingCoins(); }
@@ -98,13 +109,7 @@ TEST_F(DailyPuzzle, BrokenSavedEntriesAreDroppedAndNeverCount) {
 }
 
 TEST_F(DailyPuzzle, TheFullestBoardKeepsItsWordsApartAndInside) {
-  LaunchAt({.chapter = 7});
-  int fullest = 0;
-  for (std::size_t index = 0, most = 0; !GameManager::gameDaily->IsAllLevelPass(); ++index) {
-    if (Words().size() > most) most = Words().size(), fullest = static_cast<int>(index);
-    GameManager::playerData->setCurrentDailyIndex(static_cast<int>(index) + 1);
-  }
-  EnterWith({{"CURRENT_DAILY_INDEX", fullest}});
+  EnterWith({{"CURRENT_DAILY_INDEX", Fullest()}});
   SpellAll();
   const Rect area = Board().node().worldBounds();
   for (const auto& word : Board().words) {
@@ -114,6 +119,24 @@ TEST_F(DailyPuzzle, TheFullestBoardKeepsItsWordsApartAndInside) {
       const Vec2 shared = bounds.Intersection(other->node().worldBounds()).size();
       EXPECT_TRUE(word == other || shared.x * shared.y == 0) << word->word() << " lies on " << other->word();
     }
+  }
+}
+
+TEST_F(DailyPuzzle, AToastLeavesTheStripTheWheelAndTheWordsInSightOnEveryShape) {
+  const int fullest = Fullest();
+  for (const Vec2 size : {Vec2(1440, 1920), Vec2(1080, 1920), Vec2(1080, 2520)}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    options.size = size;
+    EnterWith({{"CURRENT_DAILY_INDEX", fullest}});
+    const std::vector<std::string> words = Words();
+    std::for_each(words.begin(), words.end() - 1, [&](const std::string& word) { Spell(word); });
+    Spell(words.front());
+    const auto& tiles = Find<DailyPuzzleLetterContent>().letterBlocks;
+    driver->Down(Driver::CenterOf(tiles[0]->node()));
+    driver->Move(Driver::CenterOf(tiles[1]->node()));
+    EXPECT_THAT(UnderTheToast({"Wheel/SelectedPanel", "Wheel/wheel_plate", "Wheel/LetterBlock", "Words/Word_"}),
+                testing::IsEmpty());
+    driver->Up();
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/text/text_layout.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 #include <limits>
 #include <utility>
 
@@ -152,6 +153,19 @@ class Typesetter {
 
 TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box) {
   return Typesetter(text, style, box).Set();
+}
+
+Rect InkBounds(const TextLayout& layout) {
+  // A glyph's quad holds its distance field, which reaches this far beyond the ink on every side.
+  constexpr float kSpread = static_cast<float>(kFieldSpread) / kPixelsPerEm;
+  std::optional<Rect> ink;
+  for (const PlacedGlyph& placed : layout.glyphs) {
+    const Rect& quad = placed.glyph->quad;
+    const Rect glyph{placed.pen + (quad.min + kSpread) * layout.fontSize,
+                     placed.pen + (quad.max - kSpread) * layout.fontSize};
+    ink = ink ? Rect{glm::min(ink->min, glyph.min), glm::max(ink->max, glyph.max)} : glyph;
+  }
+  return ink.value_or(Rect{});
 }
 
 }  // namespace engine

@@ -37,5 +37,8 @@ struct TextLayout {
 
 // `text` is UTF-8; damaged bytes show as replacement characters. A side of the box that is zero sets no limit.
 TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box);
+// Where the glyphs' ink lies in the layout's box: tighter than the advances, which leave room beside some letters.
+// Empty when nothing has ink.
+Rect InkBounds(const TextLayout& layout);
 
 }  // namespace engine

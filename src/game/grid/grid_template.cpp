@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 #include "game/grid/word_board.h"
+#include "game/toast/toast_place.h"
 #include "game/wheel/letter_wheel.h"
 #include "kit/kit.h"
 
@@ -7,6 +8,11 @@ namespace Lexivo {
 namespace {
 
 constexpr float kTopBarHeight = 200;
+constexpr float kWordsInset = 30;
+// Toasts stand at the foot of the board, clear of the strip even when a banner lifts it. The words keep above them:
+// a toast's plate reaches 60 above its place, and a gap follows.
+constexpr float kToastPlaceHeight = 86;
+constexpr float kWordsAboveToasts = kToastPlaceHeight + 70;
 
 void BuildHintEffect(Node& root) {
   root.Add<HintEffect>();
@@ -41,7 +47,8 @@ Template<Word> WordTemplate() { return {"Word", BuildWord}; }
 
 Node& AddBoardArea(Node& parent) {
   Node& panel = kit::Picture(parent, "panel_glass").Named("Board").Stretch(24, kTopBarHeight, 24, kWheelTopHeight);
-  return panel.Child("Words").Stretch(26, 30, 26, 30);
+  panel.Child("ToastPlace").Anchor(kBottom).At(0, kToastPlaceHeight).Add<ToastPlace>();
+  return panel.Child("Words").Stretch(26, kWordsInset, 26, kWordsAboveToasts);
 }
 
 }  // namespace Lexivo

@@ -64,14 +64,18 @@ void WordContent::RestoreLevelProgress() {
 }
 
 bool WordContent::CheckAnswer(const std::string& answer) {
-  if (!wordsLengthSet_.contains(answer.size())) ToastWrongLength();
   if (Word* word = FindWord(answer)) {
     word->isAnswered() ? ToastAlreadyFound() : AcceptGridWord(*word);
     return true;
   }
-  const bool isExtra = IsExtraWord(answer);
-  isExtra ? AcceptExtraWord(answer) : RejectWord(answer);
-  return isExtra;
+  if (IsExtraWord(answer)) {
+    AcceptExtraWord(answer);
+    return true;
+  }
+  // Many extras have a length that no grid word has: only a word that is turned away is told it cannot fit.
+  if (!wordsLengthSet_.contains(answer.size())) ToastWrongLength();
+  RejectWord(answer);
+  return false;
 }
 
 void WordContent::AcceptGridWord(Word& word) {

@@ -2,14 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "game/toast/message.h"
+#include "game/toast/toast_place.h"
 
 namespace Lexivo {
 
 void GameMessage::ShowMessage(const std::string& message, float duration) {
   if (lastItem_) lastItem_->node().Inactive().Destroy();
   lastItem_ = Message::Create(node(), messagePrefab, message, duration);
+  if (const ToastPlace* place = Scenes::Find<ToastPlace>()) {
+    lastItem_->node().setWorldPosition(place->node().worldPosition());
+  }
 }
 
 Message& Message::Create(Node& parent, const Template<Message>& from, const std::string& message, float duration) {
@@ -24,8 +29,7 @@ void Message::setMessage(const std::string& message) {
   text->setText(message);
   emptyText->setText(message);
   const Vec2 room = text->node().size();
-  const float width = emptyText->PreferredLength(kHorizontal);
-  emptyText->node().setSize({std::min(width, room.x), width > room.x ? room.y : room.y / 2});
+  emptyText->node().setSize({std::min(emptyText->PreferredLength(kHorizontal), room.x), room.y});
 }
 
 void Message::WhenStarted() {

@@ -8,7 +8,7 @@ namespace Lexivo {
 
 class Message;
 
-// Shows one toast at a time.
+// Shows one toast at a time: where the scene keeps a ToastPlace, else a little above the middle of the screen.
 class GameMessage : public Component {
  public:
   void ShowMessage(const std::string& message, float duration = 3);

@@ -19,6 +19,9 @@ SelectedLetter& SelectedLetter::Create(Node& parent, const Template<SelectedLett
   SelectedLetter& made = Instantiate(from, &parent);
   made.node().setName(from.name + "_" + letter);
   made.letter->setLetter(letter);
+  // The letter is drawn centred on its ink, so the gap falls half on either side.
+  const float inkWidth = InkBounds(made.letter->letterImage->layout()).size().x;
+  made.node().setSize({inkWidth + made.gap, made.node().size().y});
   return made;
 }
 

@@ -8,12 +8,14 @@
 
 namespace Lexivo {
 
-// One letter of the strip.
+// One letter of the strip. It is as wide as its letter's ink and a gap, so that a wide letter does not crowd its
+// neighbours and a narrow one leaves no hole: any word reads evenly.
 class SelectedLetter : public Component {
  public:
   static SelectedLetter& Create(Node& parent, const Template<SelectedLetter>& from, char letter);
 
   Ref<Letter> letter;
+  float gap = 0;  // Between the ink of two neighbours.
 };
 
 // The strip above a wheel that shows the letters selected so far, and for a moment the verdict on them.

@@ -9,11 +9,14 @@ namespace {
 constexpr float kWheelSide = 720;
 constexpr float kTileTouchSide = 160;
 constexpr float kStripHeight = 136;
+constexpr float kStripLetterGap = 10;
 
 void BuildSelectedLetter(Node& root) {
   Piece<Letter> letter = AddLetter(root, 72).At(0, 3);
   letter->letterImage->setColor(kit::kWhite);
-  root.Size(62, kStripHeight).Add<SelectedLetter>().letter = letter;
+  auto& selected = root.Size(0, kStripHeight).Add<SelectedLetter>();
+  selected.letter = letter;
+  selected.gap = kStripLetterGap;
 }
 
 // Half the width of the screen that the wheel stands on: the standard one's when it stands on none.
