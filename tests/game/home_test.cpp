@@ -2,6 +2,7 @@
 #include "game/home/home_controller.h"
 #include "game/managers.h"
 #include "game/side_modes/modle_dialog.h"
+#include "game/widgets/jelly_button.h"
 #include "game_support/game_test.h"
 #include "meta/coins/coin_reward.h"
 
@@ -20,6 +21,30 @@ TEST_F(Home, PlayLeadsToTheNextLevelOrToTheChaptersOnceAllArePassed) {
   WaitForScene("Level");
   driver->Back();
   WaitForScene("Home");
+}
+
+TEST_F(Home, ThePlayButtonBreathesAndLeadsOnOnlyOnceItsWobbleIsOver) {
+  LaunchAt({.chapter = 3});
+  const Node& play = Find<PlayButton>().node();
+  const auto largestScaleIn = [&](double seconds) {
+    float largest = 0;
+    for (int frame = 0; frame < seconds * 60; ++frame) Wait(1.0 / 60), largest = std::max(largest, play.localScale().x);
+    return largest;
+  };
+  EXPECT_NEAR(largestScaleIn(2), 1.05f, 0.01f);
+
+  driver->TakeSounds();
+  driver->Down(Driver::CenterOf(play));
+  Wait(0.5);
+  EXPECT_FLOAT_EQ(play.localScale().x, 1.1f) << "the breath fights the press";
+  driver->Up();
+  Wait(0.35);
+  EXPECT_FALSE(GameManager::gameScene->loadingScene());
+  EXPECT_THAT(driver->TakeSounds(), testing::IsEmpty());
+  Wait(0.1);
+  EXPECT_TRUE(GameManager::gameScene->loadingScene());
+  EXPECT_THAT(driver->TakeSounds(), testing::ElementsAre("open"));
+  WaitForScene("Game");
 }
 
 TEST_F(Home, TheDailyButtonIsHiddenThenLockedThenOpen) {
@@ -58,11 +83,23 @@ TEST_F(Home, ANewDayBringsTheDailyRewardOnResuming) {
 }
 
 TEST_F(Home, TheDailyRewardIsNotSpentOnASceneThatIsBeingLeft) {
+  const auto aNewDay = [this] {
+    driver->SetPaused(true);
+    driver->SetClock("2026-03-06 08:00:00");
+    driver->SetPaused(false);
+  };
+  // While the play button wobbles the scene stays, and the reward that comes then covers the button.
   LaunchAt({.chapter = 3});
   Tap("Play");
-  driver->SetPaused(true);
-  driver->SetClock("2026-03-06 08:00:00");
-  driver->SetPaused(false);
+  aNewDay();
+  WaitForDialog("DailyLotteryDialog");
+  Wait(1);
+  EXPECT_EQ(Scenes::ActiveName(), "Home");
+
+  LaunchAt({.chapter = 3});
+  Tap("Play");
+  Wait(0.5);
+  aNewDay();
   WaitForScene("Game");
   driver->SetPaused(true);
   driver->SetPaused(false);

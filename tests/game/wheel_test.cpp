@@ -1,4 +1,5 @@
 #include "engine/core/screen.h"
+#include "engine/input/pointer.h"
 #include "engine/text/text_layout.h"
 #include "level_test.h"
 #include "meta/wheels/turn_table_button.h"
@@ -37,6 +38,19 @@ class WheelPlay : public LevelTest {
     for (const auto& tile : Wheel().selectedBlocks)
       indices.push_back(static_cast<int>(std::ranges::find(tiles, tile) - tiles.begin()));
     return indices;
+  }
+  // A point of the wheel, in the driver's pixels, at which a press lands on the dialog's own background.
+  static Vec2 WheelUnder(const std::string& dialog) {
+    constexpr float kStep = 0.1f;
+    const Rect wheel = Wheel().node().worldBounds();
+    for (float y = wheel.min.y; y < wheel.max.y; y += kStep) {
+      for (float x = wheel.min.x; x < wheel.max.x; x += kStep) {
+        const Vec2 point = Screen::FromWorld({x, y});
+        const Node* hit = HitTest(point);
+        if (hit && hit->name() == dialog) return {point.x, Screen::Size().y - point.y};
+      }
+    }
+    throw std::runtime_error(dialog + " covers the whole wheel");
   }
 };
 
@@ -96,6 +110,31 @@ TEST_F(WheelPlay, NoGestureStartsOutsideItDuringAShuffleOrUnderADialog) {
   driver->Back();
   WaitForDialog("SettingDialog");
   EXPECT_FALSE(selects(Tile(0)));
+}
+
+TEST_F(WheelPlay, ThePressThatClosesADialogStartsNoWordBeneathIt) {
+  Open({.chapter = 1, .level = 3});
+  // One dialog that goes at once, one that shrinks away.
+  const std::pair<std::string, std::function<void()>> dialogs[] = {
+      {"HintClickGuideDialog", [] {}},
+      {"HelpDialog", [&] { driver->Back(), Tap("How to Play"), WaitForDialog("HelpDialog"); }}};
+  for (const auto& [dialog, open] : dialogs) {
+    SCOPED_TRACE(dialog);
+    open();
+    ASSERT_TRUE(Showing(dialog));
+    driver->TakeSounds();
+    driver->Down(WheelUnder(dialog));
+    for (std::size_t tile = 0; tile < Wheel().letterBlocks.size(); ++tile) driver->Move(Tile(tile));
+    EXPECT_THAT(Selection(), testing::IsEmpty());
+    driver->Up();
+    Wait(0.5);
+    EXPECT_FALSE(Showing(dialog));
+    EXPECT_THAT(driver->TakeSounds(), testing::Not(Contains(testing::StartsWith("connect"))));
+  }
+  EXPECT_TRUE(Wheel().bottomLeftObj->interactable());
+  driver->Down(Tile(0));
+  EXPECT_THAT(Selection(), ElementsAre(0));
+  driver->Up();
 }
 
 TEST_F(WheelPlay, TheTutorialTakesOnlyTheWordItNamesAndBlocksTheHint) {

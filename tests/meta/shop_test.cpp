@@ -1,5 +1,6 @@
 #include "game/managers.h"
 #include "game/play/game_controller.h"
+#include "game/widgets/looping_effects.h"
 #include "game_support/game_test.h"
 #include "host/saved_state.h"
 #include "meta/shop/first_recharge_dialog.h"
@@ -33,6 +34,12 @@ class Shop : public GameTest {
     for (const auto& transaction : host::LoadState("store").value("unfinished", nlohmann::json::array()))
       ids.push_back(transaction.at("id"));
     return ids;
+  }
+  static bool Within(const Node& node, std::string_view ancestor) {
+    for (const Node* each = &node; each; each = each->parent()) {
+      if (each->name() == ancestor) return true;
+    }
+    return false;
   }
   static bool AdsRemoved() { return GameManager::playerData->isRemoveADS(); }
   static bool BannerShows() { return GameController::GetInstance() && GameController::GetInstance()->isBannerShowed(); }
@@ -176,6 +183,38 @@ TEST_F(Shop, TheOneTimeOfferRetriesOfflineAndPaysOnlyForItsOwnProduct) {
   EXPECT_EQ(Coins(), 240 + 1320);
   EXPECT_TRUE(AdsRemoved());
   EXPECT_FALSE(Showing("FirstRechargeDialog"));
+}
+
+TEST_F(Shop, ALightStreakCrossesWhatIsOnOfferAndShowsOnlyAsItSlides) {
+  LaunchAt({});
+  const std::pair<const char*, const char*> offers[] = {{"ShopDialog", "coins_6240_usd_19_99"},
+                                                        {"FirstRechargeDialog", "Buy Button"},
+                                                        {"RemoveADSDialog", "Remove Ads Button"}};
+  for (const auto& [dialog, shining] : offers) {
+    SCOPED_TRACE(dialog);
+    Open(dialog);
+    const auto streaks = Scenes::FindAll<SlideFlickerEffect>();
+    ASSERT_EQ(streaks.size(), 1);
+    const Node& streak = streaks[0]->node();
+    EXPECT_TRUE(Within(streak, shining));
+    EXPECT_TRUE(Within(streak, dialog));
+    float brightest = 0, left = streak.localPosition().x, right = left;
+    int stillAndSeen = 0;
+    for (int frame = 0; frame < 10 * 60; ++frame) {
+      const float x = streak.localPosition().x;
+      Wait(1.0 / 60);
+      const float alpha = streaks[0]->image->color().a;
+      brightest = std::max(brightest, alpha);
+      left = std::min(left, x), right = std::max(right, x);
+      if (alpha > 0.05f && streak.localPosition().x == x) ++stillAndSeen;
+    }
+    EXPECT_NEAR(brightest, 0.8f, 0.05f);
+    EXPECT_EQ(stillAndSeen, 0);
+    // From out of sight on one side to out of sight on the other.
+    EXPECT_GT(right - left, streak.parent()->size().x + streak.size().x / 2);
+    driver->Back();
+    Wait(1);
+  }
 }
 
 TEST_F(Shop, ItsButtonWorksOnceEveryLevelIsPassed) {

@@ -22,6 +22,7 @@ struct Backlog {
 struct Frame {
   std::optional<Touch> touch;
   ObjectId touchCapture;  // What held the input when the touch began.
+  bool touchClaimed = false;
   Vec2 pointer{0};
   bool back = false;
   std::string text;
@@ -55,7 +56,10 @@ std::optional<Touch> NextTouch() {
 void TakeTouch() {
   frame->touch = NextTouch();
   if (!frame->touch) return;
-  if (frame->touch->phase == TouchPhase::Began) frame->touchCapture = CaptureId();
+  if (frame->touch->phase == TouchPhase::Began) {
+    frame->touchCapture = CaptureId();
+    frame->touchClaimed = false;
+  }
   frame->pointer = frame->touch->position;
   DeliverTouch(*frame->touch);
 }
@@ -80,10 +84,14 @@ void TakeWheel() {
 
 }  // namespace
 
-std::optional<Touch> Input::FirstTouch() { return frame->touchCapture == ObjectId{} ? frame->touch : std::nullopt; }
+std::optional<Touch> Input::FirstTouch() {
+  return frame->touchCapture == ObjectId{} && !frame->touchClaimed ? frame->touch : std::nullopt;
+}
 Vec2 Input::PointerPosition() { return frame->pointer; }
 bool Input::BackPressed() { return frame->back; }
 const std::string& Input::TypedText() { return frame->text; }
+
+void Input::ClaimTouch() { frame->touchClaimed = true; }
 
 void Input::FeedDown(Vec2 screenPoint) {
   FeedInterruption();

@@ -30,6 +30,10 @@ Vec2 PointerPosition();
 bool BackPressed();
 // UTF-8. Backspace arrives as '\b' and Enter as '\n'.
 const std::string& TypedText();
+// For a pointer handler: the touch in progress is its alone, as the press that closes a dialog is, and the scene that
+// shows once the dialog has gone must not take it too. From this frame until the finger lifts, polling shows nothing
+// of it; pointer events go on as before.
+void ClaimTouch();
 
 // For the window and the driver. What is fed shows from the next frame on.
 void FeedDown(Vec2 screenPoint);

@@ -27,7 +27,11 @@ void Dialog::EachFrame() {
 }
 
 void Dialog::OnPointerDown(const PointerEvent& event) {
-  if (cancelByClickBlank && event.hit.get() == &node()) Dismiss();
+  if (event.hit.get() != &node() || !RespondsToTaps()) return;
+  // A press that the background acts on is the dialog's alone. The scene shows again as soon as the dialog has gone,
+  // at once for one without an animation, and must not take the same press.
+  Input::ClaimTouch();
+  if (cancelByClickBlank) Dismiss();
 }
 
 void Dialog::Dismiss() {

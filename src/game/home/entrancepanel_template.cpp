@@ -1,6 +1,7 @@
 #include "game/home/entrancepanel.h"
 #include "game/home/home_animations.h"
 #include "game/home/home_controller.h"
+#include "game/widgets/jelly_button.h"
 #include "kit/kit.h"
 
 namespace Lexivo {
@@ -11,13 +12,16 @@ using DailyStatus = Entrancepanel::DailyStatus;
 constexpr float kSideWidth = 440;
 constexpr float kSideHeight = 130;
 
+// It breathes while it waits, and wobbles when pressed before it leads on.
 void AddPlayButton(Node& bottom, Entrancepanel& panel) {
-  const auto button = kit::BlankButton(bottom, 680, 190).Named("PlayButton").Anchor(kBottom).At(0, 580);
+  Node& button = kit::CatchTouches(bottom.Child("PlayButton").Size(680, 190).Anchor(kBottom).At(0, 580));
   panel.playNormalSprite = "play_large";
   panel.playDailySprite = "play_compact";
-  panel.playImage = kit::Picture(*button->face, panel.playDailySprite);
-  kit::Number(*button->face, "Play", {.size = 88, .outline = kit::kDeepGreen}).Size(500, 130).At(0, 8);
-  button->onClick.Subscribe(panel, [&panel] { panel.OnPlayClick(); });
+  panel.playImage = kit::Picture(button, panel.playDailySprite);
+  kit::Number(button, "Play", {.size = 88, .outline = kit::kDeepGreen}).Size(500, 130).At(0, 8);
+  auto& play = button.Add<PlayButton>();
+  play.onPointUpEvent.Subscribe(panel, [&panel] { panel.OnPlayClick(); });
+  play.PlayBreathe();
 }
 
 // Hidden at first, then grey under a lock, and at last blue with a gift peeping over it.

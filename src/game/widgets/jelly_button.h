@@ -21,14 +21,21 @@ class JellyButton : public Component, public PointerHandler {
   Tween wobble_;
 };
 
-// The jelly button that can breathe.
+// The jelly button that can breathe. A press holds the breath, which would fight the swell for the scale, until the
+// wobble is over.
 class PlayButton : public JellyButton {
  public:
   void PlayBreathe();
-  void StopBreathe() { breatheTweener_.Kill(); }
+  void StopBreathe();
+
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnPointerUp(const PointerEvent& event) override;
 
  private:
+  void Breathe(float afterSeconds);
+
   Tween breatheTweener_;
+  bool breathes_ = false;
 };
 
 }  // namespace Lexivo

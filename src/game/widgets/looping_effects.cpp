@@ -11,10 +11,12 @@ void ItemBreatheBeat::PlayBreathe() {
 void SlideFlickerEffect::DOFlicker() {
   constexpr float kBrightest = 0.8f;
   const float fade = duration / 5;
+  // The fades keep time with the slide. Counted from the start of the pass, they would come and go while the streak
+  // waits out of sight, and it would slide unseen.
   Sequence(*this)
       .Insert(interval, Animate(*this).MoveX(to, duration).Ease(Ease::Linear))
-      .Insert(0, Animate(*this, image).Fade(kBrightest, fade))
-      .Insert(duration - fade, Animate(*this, image).Fade(0, fade))
+      .Insert(interval, Animate(*this, image).Fade(kBrightest, fade))
+      .Insert(interval + duration - fade, Animate(*this, image).Fade(0, fade))
       .Loops(kForever)
       .Delay(delay);
 }

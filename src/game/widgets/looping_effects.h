@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "framework/prelude.h"
 
@@ -23,7 +24,7 @@ class ItemBreatheBeat : public Component {
   Tween sequence_;
 };
 
-// A streak of light that slides across its parent, from where the template put it.
+// A streak of light that slides across its parent, from where the template put it, and shows only while it slides.
 class SlideFlickerEffect : public Component {
  public:
   void DOFlicker();
@@ -31,11 +32,24 @@ class SlideFlickerEffect : public Component {
   Ref<Image> image;  // Transparent at first.
   float to = 0;      // The local x at which the slide ends.
   float duration = 1;
-  float interval = 0;  // Before each slide. The fades do not wait for it.
+  float interval = 0;  // Before each slide.
   float delay = 0;     // Before the first pass.
 
  private:
   void WhenStarted() override { DOFlicker(); }
 };
+
+// Where a streak may shine on its target: the target's rectangle less these margins, which keep it off rounded ends.
+struct StreakWindow {
+  float left = 0;
+  float top = 0;
+  float right = 0;
+  float bottom = 0;
+};
+
+// A slow light streak that crosses the target every few seconds, the first time once the target has settled.
+SlideFlickerEffect& AddLightStreak(Node& target, const StreakWindow& window);
+// The same across a kit pill button, between its round ends, so that it sinks with the button when pressed.
+SlideFlickerEffect& AddLightStreak(Button& pill);
 
 }  // namespace Lexivo

@@ -1,3 +1,4 @@
+#include "game/widgets/looping_effects.h"
 #include "kit/kit.h"
 #include "meta/shop/first_recharge_dialog.h"
 #include "meta/shop/net_error_dialog.h"
@@ -34,6 +35,7 @@ void BuildRemoveADSDialog(Node& root) {
       .Size(720, 200)
       .At(0, -85);
   dialog.removeButton = kit::MainButton(card, "Remove Ads").At(0, -305);
+  AddLightStreak(*dialog.removeButton);
   dialog.closeButton = kit::CloseButton(card);
 }
 
@@ -49,6 +51,7 @@ void BuildFirstRechargeDialog(Node& root) {
   kit::Icon(offer, "plus", 76, kit::kDeepGold).At(0, 70);
   AddGoods(offer, 205, "no_ads", 220, "No Ads");
   dialog.buyButton = kit::MainButton(offer, "Buy").At(0, -290);
+  AddLightStreak(*dialog.buyButton);
   dialog.priceText = kit::LabelOf(dialog.buyButton->node());
 
   Node& waiting = card.Child("WaitingPanel").Stretch().Inactive();

@@ -1,3 +1,4 @@
+#include "game/widgets/looping_effects.h"
 #include "kit/kit.h"
 #include "meta/shop/purchases.h"
 #include "meta/shop/shop_dialog.h"
@@ -9,6 +10,7 @@ struct Pack {
   const char* productId;
   const char* picture;
   const char* praise = nullptr;
+  bool shines = false;
 };
 
 constexpr Pack kPacks[] = {
@@ -16,8 +18,11 @@ constexpr Pack kPacks[] = {
     {"coins_760_usd_2_99", "coins"},
     {"coins_1340_usd_4_99", "pack_pouch", "Popular"},
     {"coins_2940_usd_9_99", "pack_jar"},
-    {"coins_6240_usd_19_99", "pack_chest", "Best Value"},
+    {"coins_6240_usd_19_99", "pack_chest", "Best Value", true},
 };
+
+// The face of the ivory plate, without its rounded corners and its edge.
+constexpr StreakWindow kPlateFace{.left = 50, .top = 5, .right = 50, .bottom = 23};
 
 void AddNoAdsMark(Node& row) {
   kit::Icon(row, "no_ads", 62).At(-138, -34);
@@ -46,6 +51,8 @@ void AddPack(Node& card, ShopDialog& shop, int index) {
 
   auto buy = kit::MainButton(row, "Buy", {.width = 250, .height = 116}).Named(fmt::format("Buy {}", goods.coins));
   buy.At(244, 14)->onClick.Subscribe(shop, [&shop, index] { shop.OnBuyProduct(index); });
+  // Beneath the praise, which stands out over the plate's edge.
+  if (pack.shines) AddLightStreak(row, kPlateFace);
   if (pack.praise) AddPraise(row, pack.praise);
 
   shop.priceTexts.push_back(kit::LabelOf(buy));

@@ -57,8 +57,14 @@ TEST_F(LibraryUi, ADialogClosesOnlyOnceItIsOpenAndOnlyFromItsBackground) {
   Wait(0.6);
   Tap({540, 960});
   EXPECT_EQ(dialog->dialogStatus(), Status::Opened);
-  Tap({10, 10});
+  // What shows through once the dialog has gone does not see the press that closed it.
+  Input::FeedDown({10, 10});
+  Frames();
   EXPECT_EQ(dialog->dialogStatus(), Status::Closed);
+  EXPECT_FALSE(Input::FirstTouch());
+  Input::FeedUp();
+  Frames();
+  EXPECT_FALSE(Input::FirstTouch());
 
   dialog->Open();
   Wait(0.6);

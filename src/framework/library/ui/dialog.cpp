@@ -71,7 +71,10 @@ void Dialog::WhenDestroyed() {
 }
 
 void Dialog::OnPointerDown(const PointerEvent& event) {
-  if (closeByClickBlank && event.hit.get() == &node()) Close();
+  if (!closeByClickBlank || event.hit.get() != &node() || dialogStatus_ != DialogStatus::Opened) return;
+  // The press that closes a dialog is its alone: the scene beneath must not take it too.
+  Input::ClaimTouch();
+  Close();
 }
 
 void Dialog::AfterAnimation(Tween animation, void (Dialog::*next)()) {
