@@ -52,7 +52,7 @@ void PlayerData::WhenCreated() {
   const int unpaid = Sum(pendingCoins(), owedCoins());
   if (unpaid > 0) setCoin(Sum(coin(), unpaid));
   Prefs::Delete(PENDING_COINS);
-  ForgetOwedCoins();
+  Prefs::Delete(OWED_COINS);
 }
 
 void PlayerData::ApplyAdDayRules() {
@@ -99,6 +99,12 @@ void PlayerData::AddPendingCoins(int value) { Prefs::SetInt(PENDING_COINS, Sum(p
 
 void PlayerData::OweCoins(int value) {
   if (value > 0) Prefs::SetInt(OWED_COINS, Sum(owedCoins(), value));
+}
+
+void PlayerData::TakeUpOwedCoins(int value) {
+  const int owed = owedCoins();
+  if (value <= 0 || owed == 0) return;
+  value < owed ? Prefs::SetInt(OWED_COINS, owed - value) : Prefs::Delete(OWED_COINS);
 }
 
 void PlayerData::LandPendingCoins(int value, std::string_view from) {

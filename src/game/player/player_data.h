@@ -83,11 +83,13 @@ class PlayerData : public Component {
   void AddPendingCoins(int value);
   // Moves them to the balance, as GainCoins does; never more than are pending.
   void LandPendingCoins(int value, std::string_view from);
-  // Coins that a showing dialog has already awarded and that no payment has taken up yet, such as a chapter's gift
-  // after the frontier has moved on. The next launch credits them; the first payment that starts forgets them.
+  // Coins that a showing dialog has already awarded and whose own payment has not started yet, such as a chapter's
+  // gift after the frontier has moved on. The next launch credits them. The prize's own payment takes them up as it
+  // starts (CoinReward::owed); no other payment touches them, so that another reward paid meanwhile loses none.
   int owedCoins() const { return GetCount(OWED_COINS); }
   void OweCoins(int value);
-  void ForgetOwedCoins() { Prefs::Delete(OWED_COINS); }
+  // Never more than are owed.
+  void TakeUpOwedCoins(int value);
 
   // Progress.
   int unlockSectionIndex() const { return GetCount(UNLOCK_SECTION_INDEX); }

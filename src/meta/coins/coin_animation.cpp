@@ -68,8 +68,6 @@ void CoinAnimationContent::Play(Vec3 startPosition, Vec3 endPosition, float star
 void CoinAnimation::GainCoin(int amount, const std::string& from, Vec2 centerPosition, float time, float delay,
                              float minScale, float maxScale, Action onComplete) {
   amount = std::max(amount, 0);
-  // In the same frame, so that a kill leaves the reward either owed or in flight, never both.
-  GameManager::playerData->ForgetOwedCoins();
   GameManager::playerData->AddPendingCoins(amount);
   inFlight_ += amount;
 

@@ -8,6 +8,9 @@ namespace Lexivo {
 
 struct CoinReward {
   int amount = 0;
+  // For a prize that its dialog has recorded as owed (PlayerData::OweCoins): the plain prize, which this payment takes
+  // up, even when a video has multiplied `amount`. 0 for every other payment, which leaves the owed coins alone.
+  int owed = 0;
   std::string from = {};  // The source's name, such as "video_play".
   Vec2 start{0};          // Where the coins pop up, in world units.
   CoinLayoutType layout = CoinLayoutType::LEFT_ADD;

@@ -18,18 +18,23 @@ void Wire(Ref<Button> button, bool clear, Action onClick, Action then) {
   });
 }
 
-Action Payment(int coin, const std::string& from, Ref<Node> start, CoinLayoutType layout, Action onFinish) {
+Action Payment(int coin, int owed, const std::string& from, Ref<Node> start, CoinLayoutType layout, Action onFinish) {
   return [=] {
-    PayCoins({.amount = coin, .from = from, .start = CoinStart(start), .layout = layout, .onFinish = onFinish});
+    PayCoins({.amount = coin,
+              .owed = owed,
+              .from = from,
+              .start = CoinStart(start),
+              .layout = layout,
+              .onFinish = onFinish});
   };
 }
 
 }  // namespace
 
 void AddGainCoinListener(Ref<Button> btn, int coin, const std::string& coinFrom, Ref<Node> coinFlyStart, Action onClick,
-                         Action onFinish, CoinLayoutType coinLayoutType, bool clearListenner) {
+                         Action onFinish, CoinLayoutType coinLayoutType, bool clearListenner, int owed) {
   Wire(btn, clearListenner, std::move(onClick),
-       Payment(coin, coinFrom, coinFlyStart, coinLayoutType, std::move(onFinish)));
+       Payment(coin, owed, coinFrom, coinFlyStart, coinLayoutType, std::move(onFinish)));
 }
 
 void AddVideoListener(Ref<Button> btn, const std::string& adFrom, Action onClick, Action onSkip, Action onFinish,
@@ -39,8 +44,9 @@ void AddVideoListener(Ref<Button> btn, const std::string& adFrom, Action onClick
 
 void AddGainCoinVideoListener(Ref<Button> btn, int coin, const std::string& coinFrom, const std::string& adFrom,
                               Ref<Node> coinFlyStart, Action onClick, Action onSkip, Action onReward, Action onFinish,
-                              const std::string& placementId, CoinLayoutType coinLayoutType, bool clearListenner) {
-  const Action pay = Payment(coin, coinFrom, coinFlyStart, coinLayoutType, std::move(onFinish));
+                              const std::string& placementId, CoinLayoutType coinLayoutType, bool clearListenner,
+                              int owed) {
+  const Action pay = Payment(coin, owed, coinFrom, coinFlyStart, coinLayoutType, std::move(onFinish));
   const Action reward = [pay, onReward = std::move(onReward)] {
     if (onReward) Guarded(onReward);
     pay();

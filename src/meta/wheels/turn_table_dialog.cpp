@@ -201,7 +201,8 @@ void TurnTableDialog::LotteryCoin() {
       other->setInteractable(false);
       rewardVideoButton->setInteractable(false);
     };
-    GameButtonUtil::AddGainCoinListener(button, prize.coins, kSource, coinFlyStart, claim, landed);
+    GameButtonUtil::AddGainCoinListener(button, prize.coins, kSource, coinFlyStart, claim, landed,
+                                        CoinLayoutType::LEFT_ADD, true, prize.coins);
   };
   wire(rewardExitButton, rewardTapButton);
   wire(rewardTapButton, rewardExitButton);
@@ -224,7 +225,7 @@ void TurnTableDialog::OfferMultiplier(GameTurnTable::CoinPrize prize) {
   };
   const Action skipped = [self, prize] {
     // The back key may have closed the dialog as the video was starting.
-    if (!self || !self->CanClose()) return PayCoins({.amount = prize.coins, .from = kSource});
+    if (!self || !self->CanClose()) return PayCoins({.amount = prize.coins, .owed = prize.coins, .from = kSource});
     self->coinsClaimed_ = false;
     self->rewardExitButton->setInteractable(true);
     self->rewardVideoButton->node().setActive(false);
@@ -239,7 +240,7 @@ void TurnTableDialog::OfferMultiplier(GameTurnTable::CoinPrize prize) {
     if (self) self->Close();
   };
   GameButtonUtil::AddGainCoinVideoListener(rewardVideoButton, total, kSource, kSource, coinFlyStart, tapped, skipped,
-                                           watched, landed);
+                                           watched, landed, {}, CoinLayoutType::LEFT_ADD, true, prize.coins);
 }
 
 void TurnTableDialog::CloseInLotteryCoinPlane() {
@@ -248,7 +249,7 @@ void TurnTableDialog::CloseInLotteryCoinPlane() {
   for (const auto& button : {rewardVideoButton, rewardTapButton, rewardExitButton}) button->setInteractable(false);
   LogReward(lotteryType_);
   Close();
-  PayCoins({.amount = coins, .from = "wheel_diamond", .start = CoinStart(coinFlyStart)});
+  PayCoins({.amount = coins, .owed = coins, .from = "wheel_diamond", .start = CoinStart(coinFlyStart)});
 }
 
 }  // namespace Lexivo

@@ -41,7 +41,8 @@ void WinDialog::ChapterPass_A() {
     Log("click_button_next", chapter);
     leave();
   };
-  GameButtonUtil::AddGainCoinListener(resultContinueButton_A, kGiftCoins, kSource, rectTransRubby, {}, landed);
+  GameButtonUtil::AddGainCoinListener(resultContinueButton_A, kGiftCoins, kSource, rectTransRubby, {}, landed,
+                                      CoinLayoutType::LEFT_ADD, true, kGiftCoins);
 
   const bool hasVideo = CanShowRewardedVideo(kSource);
   ShowDoubleOffer(hasVideo);
@@ -72,14 +73,14 @@ void WinDialog::OfferDoubleGift() {
     leave();
   };
   GameButtonUtil::AddGainCoinVideoListener(resultVideoButton_A, kDoubledCoins, kSource, kSource, rectTransRubby, tapped,
-                                           skipped, watched, landed);
+                                           skipped, watched, landed, {}, CoinLayoutType::LEFT_ADD, true, kGiftCoins);
 
   const Action declined = [this] {
     resultVideoButton_A->setInteractable(false);
     Log("click_button_next_no_ad", chapterIndex_);
   };
   GameButtonUtil::AddGainCoinListener(resultNoThanksButton_A, kGiftCoins, kSource, rectTransRubby, declined,
-                                      Continuation(true, kLeaveDelay));
+                                      Continuation(true, kLeaveDelay), CoinLayoutType::LEFT_ADD, true, kGiftCoins);
 }
 
 }  // namespace Lexivo

@@ -96,7 +96,7 @@ void WinDialog::OnTurntableFinish(WinTurnTable::LotteryType lotteryType) {
   resultContinueButton_A->node().setActive(true);
   const Action tapped = [] { LogNext(GameManager::playerData->LevelClearedIndex()); };
   GameButtonUtil::AddGainCoinListener(resultContinueButton_A, coins, kSource, rectTransRubby, tapped,
-                                      Continuation(false, kLeaveDelay));
+                                      Continuation(false, kLeaveDelay), CoinLayoutType::LEFT_ADD, true, coins);
 }
 
 }  // namespace Lexivo
