@@ -66,10 +66,16 @@ TEST_F(Dates, HttpDatesAreReadInTheirZone) {
        {EzTime::LocalToGMTString(time), EzTime::LocalToGMTFormat(time),
         std::string("Tue, 05 Mar 2024 19:30:00 GMT+0800"), std::string("Tue, 05 Mar 2024 06:30:00 GMT-0500"),
         std::string("Tue, 05 Mar 2024 21:30:00 GMT+1000"), std::string("Tue, 05 Mar 2024 17:00:00 +05:30"),
-        std::string("2024-03-05 11:30")}) {
+        std::string("2024-03-05 11:30"), std::string("Tue, 05 Mar 2024 11:30:00 -0000")}) {
     EXPECT_EQ(EzTime::GMT2Local(text), time) << text;
   }
-  for (const char* text : {"", "+0", "GMT", "Wed, 05 Mar 2024 11:30:00 GMT", "Tue, 05 Mar 2024 11:3 GMT"}) {
+  // Texts with a zone that the zoned pattern does not fit go to the general parser.
+  const std::pair<const char*, DateTime> general[] = {{"2024-03-05 19:30:00 -0500", time + 13h},
+                                                      {"2024-03-05 19:30:00 +1000", time - 2h}};
+  for (const auto& [text, local] : general) EXPECT_EQ(EzTime::GMT2Local(text), local) << text;
+  for (const char* text : {"", "+0", "GMT", "Wed, 05 Mar 2024 11:30:00 GMT", "Tue, 05 Mar 2024 11:3 GMT",
+                           "Tue, 05 Mar 2024 11:30:00 GMT+2400", "Tue, 05 Mar 2024 11:30:00 GMT-1300",
+                           "Tue, 05 Mar 2024 11:30:00 GMT+1401", "Tue, 05 Mar 2024 11:30:00 GMT+0075"}) {
     EXPECT_EQ(EzTime::GMT2Local(text), DatePattern::kMinDate) << text;
   }
 }

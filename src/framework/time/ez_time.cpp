@@ -15,12 +15,18 @@ namespace DatePattern = BaseFramework::DatePattern;
 constexpr std::string_view kHttpPattern = "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
 constexpr std::string_view kZonedPattern = "ddd, dd MMM yyyy HH':'mm':'ss zzz";
 
-// The zone that ends a text such as "... 19:30:00 GMT+0800" or "... 19:30:00 -05:00", with its colon.
+// The zone that ends a text such as "... 19:30:00 GMT+0800" or "... 19:30:00 -05:00", written as "+hh:mm". None
+// where the text ends in no zone or in one that no place on Earth keeps (-12:00 to +14:00). Greenwich written as
+// -00:00 is +00:00, the form a zoned text is written back in.
 std::optional<std::string> TrailingZone(std::string_view text) {
-  static const BaseFramework::Regex kZone(R"((?:GMT|\s)(?<hours>[+-]\d\d):?(?<minutes>\d\d)$)");
+  static const BaseFramework::Regex kZone(R"((?:GMT|\s)(?<sign>[+-])(?<hours>\d\d):?(?<minutes>\d\d)$)");
   const auto found = kZone.Matches(text, 1);
   if (found.empty()) return std::nullopt;
-  return found[0].at("hours") + ":" + found[0].at("minutes");
+  const int hours = std::stoi(found[0].at("hours"));
+  const int minutes = std::stoi(found[0].at("minutes"));
+  const int offset = (hours * 60 + minutes) * (found[0].at("sign") == "-" ? -1 : 1);
+  if (minutes > 59 || offset < -12 * 60 || offset > 14 * 60) return std::nullopt;
+  return (offset < 0 ? "-" : "+") + found[0].at("hours") + ":" + found[0].at("minutes");
 }
 
 std::optional<DateTime> ParseZoned(std::string_view gmt, std::string_view zone) {
@@ -29,12 +35,29 @@ std::optional<DateTime> ParseZoned(std::string_view gmt, std::string_view zone) 
   return DatePattern::ParseExact(text, kZonedPattern);
 }
 
-std::optional<DateTime> ParseHttpDate(std::string_view gmt) {
-  if (const auto zone = TrailingZone(gmt)) return ParseZoned(gmt, *zone);
+// An east zone that starts with "+0", written with its colon or without.
+std::optional<DateTime> ParseEastZoned(std::string_view gmt) {
+  std::string text = BaseFramework::StringExtension::RemoveString(gmt, {"GMT"});
+  if (text.size() - text.rfind('+') == std::string_view("+0800").size()) text.insert(text.size() - 2, ":");
+  return DatePattern::ParseExact(text, kZonedPattern);
+}
+
+// A text is read by the pattern that its marks call for, and by the general parser when they call for none.
+std::optional<DateTime> ParseByItsMarks(std::string_view gmt) {
+  if (gmt.find("+0") != std::string_view::npos) return ParseEastZoned(gmt);
   if (BaseFramework::Unicode::ToUpper(gmt).find("GMT") == std::string::npos) return DatePattern::ParseAny(gmt);
   const auto universal = DatePattern::ParseExact(gmt, kHttpPattern);
   if (!universal) return std::nullopt;
   return Clock::ToLocal(UtcTime(universal->time_since_epoch()));
+}
+
+// Any zone that ends the text is read in the zoned pattern first; a text that it does not fit, such as
+// "2024-03-05 19:30:00 -0500", is read as its marks say.
+std::optional<DateTime> ParseHttpDate(std::string_view gmt) {
+  if (const auto zone = TrailingZone(gmt)) {
+    if (const auto local = ParseZoned(gmt, *zone)) return local;
+  }
+  return ParseByItsMarks(gmt);
 }
 
 // Empty when the answer carries a date.
