@@ -3,11 +3,13 @@
 #include "host/saved_state.h"
 #include "journeys/rough/child_process.h"
 #include "meta/rewards_test.h"
+#include "meta/sale_records.h"
 #include "meta/wheels/turn_table_dialog.h"
 
 namespace Lexivo {
 namespace {
 
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 // A product on sale in a dialog that may be gone by the time the store has taken the money.
@@ -19,6 +21,24 @@ struct Sale {
 };
 
 void PrintTo(const Sale& sale, std::ostream* out) { *out << sale.dialog; }
+
+std::string Revenue(const char* price, const char* from) {
+  return fmt::format(R"(["android.app.Activity","act_buy_result_af",{{"af_currency":"USD","af_revenue":"{}",)"
+                     R"("af_quantity":"1","af_from":"{}"}}])",
+                     price, from);
+}
+
+// What the dialog tells of a sale on the home screen.
+std::vector<std::string> RecordsOfSale(std::string_view dialog) {
+  if (dialog == "TurnTableDialog") {
+    return {Revenue("$0.99", "bigwheel"), R"(["dlg_game_bigwheel","show_reward_result","diamonds_480"])"};
+  }
+  if (dialog == "ShopDialog") {
+    return {Revenue("$4.99", "shopdialog"), R"(["act_home_buy_result","show_buy_result","1_1340"])",
+            R"(["act_level_purchas","show_level_purchase_time","2_2"])"};
+  }
+  return {};  // The one-time offer tells nothing.
+}
 
 class UnclaimedPurchase : public RewardsTest, public testing::WithParamInterface<Sale> {
  protected:
@@ -45,6 +65,8 @@ TEST_P(UnclaimedPurchase, AKillBeforeItsDialogTookItCreditsItAtTheNextLaunchAndC
   ASSERT_EQ(ending, kKilled);
 
   Relaunch();
+  WaitUntil([] { return GameManager::playerData->isBuyAnyItem(); }, "the credit");
+  EXPECT_THAT(SaleRecords(driver->TakeCalls()), ElementsAreArray(RecordsOfSale(GetParam().dialog)));
   Tap("Play");
   WaitForScene("Game");
   Wait(2);
@@ -58,6 +80,8 @@ TEST_P(UnclaimedPurchase, AKillBeforeItsDialogTookItCreditsItAtTheNextLaunchAndC
   Wait(3);
   EXPECT_TRUE(Showing(GetParam().dialog));
   EXPECT_EQ(Coins(), kCoins + GetParam().coins);
+  Relaunch();
+  EXPECT_THAT(SaleRecords(driver->TakeCalls()), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, UnclaimedPurchase,

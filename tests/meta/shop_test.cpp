@@ -3,6 +3,7 @@
 #include "game/widgets/looping_effects.h"
 #include "game_support/game_test.h"
 #include "host/saved_state.h"
+#include "meta/sale_records.h"
 #include "meta/shop/first_recharge_dialog.h"
 #include "meta/shop/shop_dialog.h"
 #include "support/full_disk.h"
@@ -83,19 +84,29 @@ TEST_F(Shop, WithoutASaleNothingIsPaidAndLeavingOffersAVideo) {
   WaitForDialog("FreeHintsDialog");
 }
 
+// And is recorded once, as its dialog would have recorded it.
 TEST_F(Shop, APurchaseThatOutlastsItsDialogIsPaidAtOnce) {
   LaunchAt({});
   Open("ShopDialog");
   Tap("Buy 760");
   WaitForDialog("HostStore");
+  driver->TakeCalls();
+  AnswerStore("BuyButton");
+  const std::vector<std::string> recordedByTheShop = SaleRecords(driver->TakeCalls());
+  ASSERT_THAT(recordedByTheShop, Not(IsEmpty()));
+
+  Tap("Buy 760");
+  WaitForDialog("HostStore");
   Find<ShopDialog>().node().Destroy();
   AnswerStore("BuyButton");
-  EXPECT_EQ(Coins(), 1260);
+  EXPECT_EQ(Coins(), 2020);
   EXPECT_THAT(driver->Dialogs(), IsEmpty());
+  EXPECT_EQ(SaleRecords(driver->TakeCalls()), recordedByTheShop);
   Relaunch();
   Open("ShopDialog");
   Wait(3);
-  EXPECT_EQ(Coins(), 1260);
+  EXPECT_EQ(Coins(), 2020);
+  EXPECT_THAT(SaleRecords(driver->TakeCalls()), IsEmpty());
 }
 
 TEST_F(Shop, APurchaseThatTheStoreFailedToFinishIsNotPaidAgain) {

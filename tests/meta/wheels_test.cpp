@@ -2,6 +2,7 @@
 #include <tuple>
 
 #include "meta/rewards_test.h"
+#include "meta/sale_records.h"
 #include "meta/wheels/turn_table_button.h"
 #include "meta/wheels/turn_table_dialog.h"
 #include "services/store/iap.h"
@@ -137,17 +138,29 @@ TEST_F(Wheel, TheOfferCanBeRetriedAndPaysOnce) {
   EXPECT_TRUE(GameManager::playerData->isBuyAnyItem());
 }
 
+// And is recorded once, as its wheel would have recorded it: not by the wheel that shows.
 TEST_F(Wheel, AnOfferBoughtFromAWheelThatHasGoneIsPaidAndClosesNoOther) {
+  StopOn(Recharge);
+  Tap("$0.99");
+  WaitForDialog("HostStore");
+  driver->TakeCalls();
+  Tap("BuyButton");
+  WaitForCoinsToLand();
+  const std::vector<std::string> recordedByTheWheel = SaleRecords(driver->TakeCalls());
+  ASSERT_THAT(recordedByTheWheel, testing::Not(testing::IsEmpty()));
+
   StopOn(Recharge);
   Tap("$0.99");
   WaitForDialog("HostStore");
   Find<TurnTableDialog>().node().Destroy();
   Wait(0.1);
   StopOn(Recharge);
+  driver->TakeCalls();
   Tap("BuyButton");
   WaitForCoinsToLand();
-  EXPECT_EQ(Coins(), 730);
+  EXPECT_EQ(Coins(), 1210);
   EXPECT_TRUE(Showing("TurnTableDialog"));
+  EXPECT_EQ(SaleRecords(driver->TakeCalls()), recordedByTheWheel);
 }
 
 TEST_F(Wheel, TheOfferIgnoresOtherProducts) {

@@ -201,6 +201,24 @@ TEST_F(Challenge, DeletesTakeADecoysSpareTileAndNeverARightlyPlacedLetter) {
   EXPECT_EQ(Coins(), 250);
 }
 
+// LOVE's pool has decoy O's. On these seeds the first delete draws an O: it is the O in V's place that goes, and the
+// pool loses only the other letters drawn.
+TEST_F(Challenge, ADeleteEmptiesTheBoxOfAMisplacedDecoyFirst) {
+  for (const std::uint64_t seed : {2, 3, 4, 5, 6}) {
+    SCOPED_TRACE(seed);
+    options.seed = seed;
+    Open(3);
+    GameManager::playerData->setIsDeleteDialogShowed(true);
+    ASSERT_EQ(ChallengePlayer::Answer(), "LOVE");
+    Player().TapTiles("LOO");
+    const std::string pool = Pool();
+    const std::size_t decoys = (Row() + pool).size() - 4;
+    Tap("DeleteButton");
+    EXPECT_EQ(Row(), "LO") << "from " << pool;
+    EXPECT_EQ(Pool().size(), pool.size() - (decoys / 2 - 1)) << "from " << pool;
+  }
+}
+
 TEST_F(Challenge, APaidDeleteRemovesEvenALoneDecoy) {
   OpenMadeUp("ARXK", "ARK");
   Tap("DeleteButton");

@@ -14,7 +14,7 @@ void BuildBare(Node& root) {
 
 // A purchase whose dialog has gone is credited all the same, and closes no other dialog.
 void BuildIAP(Node& root) {
-  root.Add<IAP>().onPurchaseUnclaimed = [](const Product& product) { return Purchases::DeliverUnclaimed(product.id); };
+  root.Add<IAP>().onPurchaseUnclaimed = [](const Product& product) { return Purchases::DeliverUnclaimed(product); };
 }
 
 void BuildGameConfig(Node& root) {

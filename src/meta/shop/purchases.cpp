@@ -6,10 +6,28 @@
 #include "game/managers.h"
 #include "meta/coins/coin_reward.h"
 #include "meta/shop/net_error_dialog.h"
+#include "meta/shop/shop_dialog.h"
+#include "meta/wheels/turn_table_dialog.h"
 #include "services/ads/game_ad_manager.h"
 #include "services/store/iap.h"
 
 namespace Lexivo::Purchases {
+namespace {
+
+// In the words of the dialog that sells the product. A shop that has gone no longer knows whether the remove-ads
+// offer opened it: cancelling it forgets that.
+void ReportSale(const Product& product, const Goods& goods) {
+  switch (goods.seller) {
+    case Seller::Shop:
+      return ShopDialog::ReportSale(product, false);
+    case Seller::Wheel:
+      return TurnTableDialog::ReportSale(product);
+    case Seller::OneTimeOffer:
+      return;  // It tells nothing.
+  }
+}
+
+}  // namespace
 
 bool Begin(const std::string& productId) {
   return EzNetwork::IsNetworkAvailable() && GameManager::iap->BuyProductID(productId);
@@ -36,13 +54,14 @@ void Deliver(std::string_view productId, Vec2 coinStart, CoinLayoutType layout) 
   PayCoins({.amount = goods->coins, .from = std::string(goods->from), .start = coinStart, .layout = layout});
 }
 
-bool DeliverUnclaimed(std::string_view productId) {
+bool DeliverUnclaimed(const Product& product) {
   // Not behind the curtain, nor before the sounds of landing coins are loaded.
   const GameScene& scene = *GameManager::gameScene;
   if (!GameManager::gameAsset->isLoaded() || scene.loadingScene() || scene.currentSceneName() == "Loading") {
     return false;
   }
-  Deliver(productId);
+  Deliver(product.id);
+  if (const Goods* goods = GoodsOf(product.id)) ReportSale(product, *goods);
   return true;
 }
 

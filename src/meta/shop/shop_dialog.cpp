@@ -26,6 +26,11 @@ void Report(const std::string& action, const std::string& label = "") {
   ReportByScene("dlg_home_shop", "dlg_game_shop", action, label);
 }
 
+void ReportResult(const std::string& label, bool fromRemoveAdsOffer) {
+  if (fromRemoveAdsOffer) return EzAnalytics::LogEvent("act_ads_remove_buy_result", "show_buy_result", label);
+  ReportByScene("act_home_buy_result", "act_game_buy_result", "show_buy_result", label);
+}
+
 void ReportLevelOfPurchase(std::string price) {
   const std::string level = GameManager::gameLevel->CurLevelName();
   std::erase(price, '.');
@@ -64,26 +69,22 @@ void ShopDialog::OnBuyProduct(int index) {
 }
 
 void ShopDialog::PurchaseSuccess(const Product& product) {
-  const auto found = std::ranges::find(productIDs, product.id);
-  if (found == productIDs.end()) return;
-  const int index = static_cast<int>(found - productIDs.begin());
+  if (std::ranges::find(productIDs, product.id) == productIDs.end()) return;
   Purchases::Deliver(product.id);
   isBuyAnyThing_ = true;
+  ReportSale(product, isFromRemoveADSDialog_);
+}
 
+void ShopDialog::ReportSale(const Product& product, bool fromRemoveAdsOffer) {
   Purchases::ReportRevenue(product.localizedPriceString, "shopdialog");
   Console::Info("IAP buy success price:{}", product.localizedPriceString);
-  ReportResult(fmt::format("1_{}", productCoins[index]));
+  ReportResult(fmt::format("1_{}", Purchases::GoodsOf(product.id)->coins), fromRemoveAdsOffer);
   ReportLevelOfPurchase(product.localizedPriceString);
 }
 
 void ShopDialog::PurchaseFailed(const Product& product, PurchaseFailureReason reason) {
   Console::Info("IAP buy fail price:{}", product.localizedPriceString);
-  ReportResult(fmt::format("0_{}", LabelOf(reason)));
-}
-
-void ShopDialog::ReportResult(const std::string& label) const {
-  if (isFromRemoveADSDialog_) return EzAnalytics::LogEvent("act_ads_remove_buy_result", "show_buy_result", label);
-  ReportByScene("act_home_buy_result", "act_game_buy_result", "show_buy_result", label);
+  ReportResult(fmt::format("0_{}", LabelOf(reason)), isFromRemoveADSDialog_);
 }
 
 void ShopDialog::Cancel() {

@@ -17,6 +17,8 @@ class ShopDialog : public Dialog {
   void PurchaseSuccess(const Product& product);
   void PurchaseFailed(const Product& product, PurchaseFailureReason reason);
   void Cancel() override;
+  // What a sale of one of its packs tells the records, whether or not a shop still shows to take it.
+  static void ReportSale(const Product& product, bool fromRemoveAdsOffer);
 
   // One entry a pack in each. What a pack buys is Purchases::GoodsOf its id.
   std::vector<std::string> productIDs;
@@ -27,7 +29,6 @@ class ShopDialog : public Dialog {
  private:
   void WhenActivated() override;
   void WhenDeactivated() override;
-  void ReportResult(const std::string& label) const;
 
   bool isBuyAnyThing_ = false;
   bool isFromRemoveADSDialog_ = false;

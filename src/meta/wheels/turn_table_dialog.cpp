@@ -177,8 +177,12 @@ void TurnTableDialog::OnNetErrorRetry() {
 
 void TurnTableDialog::PurchaseSuccess(const Product& product) {
   Close();
-  Purchases::ReportRevenue(product.localizedPriceString, "bigwheel");
   Purchases::Deliver(product.id, CoinStart(coinFlyStart), CoinLayoutType::LEFT_ADD);
+  ReportSale(product);
+}
+
+void TurnTableDialog::ReportSale(const Product& product) {
+  Purchases::ReportRevenue(product.localizedPriceString, "bigwheel");
   LogReward(Outcome::Recharge);
 }
 

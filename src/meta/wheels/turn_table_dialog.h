@@ -23,6 +23,8 @@ class TurnTableDialog : public Dialog {
 
   void PurchaseSuccess(const Product& product);
   void PurchaseFailed(const Product& product, PurchaseFailureReason failureReason);
+  // What a sale of the offer tells the records, whether or not a wheel still shows to take it.
+  static void ReportSale(const Product& product);
   void OnNetErrorRetry();
   void OnNetErrorClose() { Close(); }
   // Closes and pays a coin prize that has not been claimed.

@@ -155,12 +155,13 @@ bool IAP::HandOver(const Product& product) {
 }
 
 // One a frame, since a dialog may close on taking one. A purchase leaves the queue while it is handed over, so that a
-// handler that throws has the next launch deliver it, not every frame.
+// handler that throws has the next launch deliver it, not every frame. It goes as the store now describes its product:
+// at a launch the store tells of a purchase before it names the prices.
 void IAP::DeliverWaiting() {
   for (std::size_t next = 0; next < waiting_.size(); ++next) {
     const Purchase purchase = waiting_[next];
     waiting_.erase(waiting_.begin() + next);
-    if (HandOver(purchase.product)) {
+    if (HandOver(ProductInStore(purchase.product.storeSpecificId))) {
       Prefs::SetInt(DeliveredKey(purchase.transactionId), 1);
       delivered_.push_back(purchase.transactionId);
       return;

@@ -189,14 +189,15 @@ std::string ChallengeOperation::DrawDecoys() {
   return drawn;
 }
 
-// A letter may be both a decoy and a letter of the answer: its spare tile goes, never the one that the player placed
-// rightly. The pool and the misplaced tiles hold at least as many of each letter as there are decoys of it left.
+// The boxes first, then the pool from its end. A letter may be both a decoy and a letter of the answer: a box that
+// shows it rightly, hinted or not, keeps it, and a spare tile goes instead. The misplaced tiles and the pool hold at
+// least as many of each letter as there are decoys of it left, so every letter drawn is struck.
 void ChallengeOperation::RemoveLetters(std::string letters) {
+  for (const auto& box : letterBoxes) {
+    if (!box->isHinted() && !box->isRight() && Strike(letters, box->letter())) box->Release();
+  }
   for (auto block = letterBlocks.rbegin(); block != letterBlocks.rend(); ++block) {
     if ((*block)->isActive() && Strike(letters, (*block)->letter())) (*block)->setIsActive(false);
-  }
-  for (const auto& box : letterBoxes) {
-    if (!box->isRight() && Strike(letters, box->letter())) box->Release();
   }
 }
 
