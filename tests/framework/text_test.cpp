@@ -1,12 +1,17 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <cmath>
 #include <limits>
 #include <map>
+#include <random>
 
 #include "framework/collections/array_extension.h"
 #include "framework/collections/dictionary_extension.h"
 #include "framework/collections/list_extension.h"
 #include "framework/pool/ez_pool.h"
+#include "framework/text/composite_format.h"
 #include "framework/text/enum_extension.h"
 #include "framework/text/regex.h"
 #include "framework/text/string_extension.h"
@@ -82,6 +87,81 @@ TEST(Texts, FormatKeepsATextThatItCannotFill) {
   }
   EXPECT_EQ(Format("{0:F2}", "a"), "{0:F2}");
   EXPECT_EQ(Format("{{0}}"), "{{0}}");
+}
+
+// Numbers are rounded from a few digits more than they show, and from their exact expansion only where those leave
+// it open. Every result must be what the exact expansion alone gives.
+class Rounding {
+ public:
+  void Compare(std::string_view format, const CompositeFormat::Argument& number) {
+    const std::span numbers(&number, 1);
+    const auto filled = CompositeFormat::Fill(format, numbers);
+    const auto exact = CompositeFormat::FillFromExactDigits(format, numbers);
+    ++compared;
+    if (filled != exact) {
+      const auto& real = std::get<CompositeFormat::Argument::Real>(number.value());
+      mismatches.push_back(fmt::format("{} of {:.17g}: {} instead of {}", format, real.value, filled.value_or("none"),
+                                       exact.value_or("none")));
+    }
+  }
+  // A value halfway between two numbers of `shown` digits after the point, and its neighbours on either side, in
+  // each format that rounds it at that digit.
+  void CompareNearHalf(std::uint64_t digits, int shown) {
+    const int significant = static_cast<int>(std::to_string(digits).size()) + 1;
+    const double half = static_cast<double>(digits * 10 + 5) / std::pow(10.0, shown + 1);
+    for (const double value : {std::nextafter(half, 0.0), half, std::nextafter(half, 1e300), -half}) {
+      for (const std::string& format :
+           {fmt::format("{{0:F{}}}", shown), fmt::format("{{0:N{}}}", shown), fmt::format("{{0:E{}}}", significant - 2),
+            fmt::format("{{0:G{}}}", significant - 1), fmt::format("{{0:P{}}}", std::max(shown - 2, 0)),
+            fmt::format("{{0:#,##0.{}}}", std::string(shown, '#')),
+            fmt::format("{{0:0.{},}}", std::string(shown + 3, '0'))}) {
+        Compare(format, value);
+      }
+    }
+  }
+
+  int compared = 0;
+  std::vector<std::string> mismatches;
+};
+
+TEST(Texts, FormatRoundsNumbersAsTheirExactExpansionDoes) {
+  using Limits = std::numeric_limits<double>;
+  constexpr double kInfinity = Limits::infinity(), kLargest = Limits::max(), kNaN = Limits::quiet_NaN();
+  constexpr double kSmallestNormal = Limits::min();
+  Rounding rounding;
+  // Halves at a digit that a format shows, or values whose short form is one; then the edges of a double.
+  const double halves[] = {0.125, 2.5, -2.5, 0.5, 1.5, 1.005, 2.675, 9.995, 0.045, 0.000125, 999.9995, 9.5e22};
+  const double small[] = {0.0, -0.0, 1.0, 1e-300, 1.2345e-300, 5e-324, 4.94e-310, kSmallestNormal};
+  const double large[] = {1e22, 1e23, 1.2345678e17, 1e300, kLargest, kInfinity, -kInfinity, kNaN};
+  const std::string_view formats[] = {"{0:F0}",       "{0:F2}", "{0:F15}",   "{0:F99}",  "{0:N2}",  "{0:n0}",
+                                      "{0:P0}",       "{0:P1}", "{0:E}",     "{0:e0}",   "{0:E16}", "{0:E99}",
+                                      "{0:G1}",       "{0:G3}", "{0:G17}",   "{0:g99}",  "{0}",     "{0:0.00}",
+                                      "{0:#,##0.0#}", "{0:0,}", "{0:0.0,,}", "{0:#.##}", "{0:0.}"};
+  using Values = std::span<const double>;
+  for (const Values values : {Values(halves), Values(small), Values(large)}) {
+    for (const double value : values) {
+      for (const double near : {std::nextafter(value, -kInfinity), value, std::nextafter(value, kInfinity)}) {
+        for (const std::string_view format : formats) rounding.Compare(format, near);
+      }
+    }
+  }
+  for (const float single : {0.125f, 2.675f, 16777217.f, 1e-45f}) {
+    for (const std::string_view format : formats) rounding.Compare(format, single);
+  }
+  std::mt19937_64 random(20260305);
+  for (int i = 0; i < 1500; ++i) rounding.CompareNearHalf(random() % 1'000'000'000, static_cast<int>(random() % 12));
+  for (int i = 0; i < 3000; ++i) {
+    // Any bits at all, or a value of a size that a game shows.
+    const std::uint64_t bits = random();
+    const double value = i % 2 == 0 ? std::bit_cast<double>(bits)
+                                    : static_cast<double>(bits >> 11) * 0x1p-53 * std::pow(10.0, random() % 24 - 8.0);
+    const char letter = "FNPEeGg#"[random() % 8];
+    const int precision = static_cast<int>(random() % 4 == 0 ? random() % 100 : random() % 18);
+    rounding.Compare(letter == '#' ? fmt::format("{{0:#,##0.{}}}", std::string(precision, '#'))
+                                   : fmt::format("{{0:{}{}}}", letter, precision),
+                     value);
+  }
+  EXPECT_THAT(rounding.mismatches, IsEmpty()) << rounding.mismatches.size() << " of " << rounding.compared << " differ";
 }
 
 TEST(Texts, WorkOnCharactersRatherThanBytes) {

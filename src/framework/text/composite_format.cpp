@@ -21,6 +21,8 @@ constexpr int kMostDigits = 6;
 constexpr int kMostPrecision = 99;
 // Enough for the exact decimal expansion of any double.
 constexpr int kExactDigits = 767;
+// Digits beyond the rounding place that fmt is asked for. One would do; more send fewer values to the exact expansion.
+constexpr int kSpareDigits = 3;
 
 // A number as 0.digits times ten to the exponent, without leading or trailing zeros; zero has no digits.
 struct Decimal {
@@ -56,10 +58,12 @@ Decimal Parse(std::string_view text, bool negative) {
   return number;
 }
 
-Decimal Exact(const Integer& integer) { return Parse(std::to_string(integer.magnitude), integer.negative); }
-Decimal Exact(const Real& real) {
-  return Parse(fmt::format("{:.{}e}", std::abs(real.value), kExactDigits), real.value < 0);
+// The value to `significant` digits, rounded to the nearest; fmt takes an exact half to the even digit.
+Decimal Nearest(const Real& real, int significant) {
+  return Parse(fmt::format("{:.{}e}", std::abs(real.value), significant - 1), real.value < 0);
 }
+Decimal Exact(const Integer& integer) { return Parse(std::to_string(integer.magnitude), integer.negative); }
+Decimal Exact(const Real& real) { return Nearest(real, kExactDigits + 1); }
 // The fewest digits that read back as the same value.
 Decimal Shortest(const Real& real) {
   const std::string text = real.single ? fmt::format("{}", std::abs(static_cast<float>(real.value)))
@@ -89,8 +93,51 @@ Decimal Round(Decimal number, int kept) {
   return number;
 }
 
-Decimal RoundFraction(const Decimal& number, int fractionDigits) {
-  return Round(number, number.exponent + fractionDigits);
+// Where a number is rounded: after a count of significant digits, or a count of digits after the point (before it,
+// when negative).
+struct Place {
+  bool significant;
+  int digits;
+
+  // How many significant digits stay of a number with this exponent.
+  int KeptOf(int exponent) const { return significant ? digits : exponent + digits; }
+};
+Place Significant(int digits) { return {true, digits}; }
+Place Fraction(int digits) { return {false, digits}; }
+
+Decimal Round(const Decimal& number, Place place) { return Round(number, place.KeptOf(number.exponent)); }
+
+// An exponent that the value's own, as 0.digits times ten to it, does not exceed and passes by one at most: the power
+// of two that frexp gives lies above the value, and within twice it.
+int ExponentAbove(double value) {
+  int binary = 0;
+  std::frexp(value, &binary);
+  return static_cast<int>(std::floor(binary * std::log10(2.0))) + 1;
+}
+
+// Which digits a real number is rounded from: a few beyond those it keeps, or all of them.
+enum class Expansion { kPartial, kExact };
+
+Decimal Rounded(const Integer& integer, Place place, Expansion /*expansion*/) { return Round(Exact(integer), place); }
+
+// fmt rounds correctly to the nearest, and only a value exactly halfway goes another way than ours, to the even
+// digit. So it is asked for a few digits beyond those kept, and they tell which way the value goes, unless they are a
+// five and zeros: then it lies halfway or so near that only its exact expansion tells.
+Decimal Rounded(const Real& real, Place place, Expansion expansion) {
+  if (expansion == Expansion::kPartial) {
+    const int asked = place.KeptOf(ExponentAbove(std::abs(real.value))) + kSpareDigits;
+    const Decimal near = Nearest(real, std::max(asked, 1));
+    const int kept = place.KeptOf(near.exponent);
+    const bool maybeHalf = static_cast<int>(near.digits.size()) == kept + 1 && near.digits.back() == '5';
+    if (!maybeHalf) return Round(near, kept);
+  }
+  return Round(Exact(real), place);
+}
+
+// The number times ten to the `power`.
+Decimal Scaled(Decimal number, int power) {
+  if (!number.IsZero()) number.exponent += power;
+  return number;
 }
 
 // The digit `position` places after the decimal point (before it, for a negative position).
@@ -118,8 +165,8 @@ std::string Grouped(std::string digits) {
 
 std::string Signed(const Decimal& number, std::string text) { return number.negative ? "-" + text : text; }
 
-std::string Fixed(const Decimal& exact, int fractionDigits, bool grouped) {
-  const Decimal number = RoundFraction(exact, fractionDigits);
+// The writers below take a number already rounded to the digits they show.
+std::string Fixed(const Decimal& number, int fractionDigits, bool grouped) {
   std::string integer = IntegerDigits(number, 1);
   std::string text = grouped ? Grouped(std::move(integer)) : std::move(integer);
   if (fractionDigits > 0) text += "." + FractionDigits(number, fractionDigits);
@@ -130,8 +177,7 @@ std::string Exponent(int exponent, char letter, int leastDigits) {
   return fmt::format("{}{}{:0{}}", letter, exponent < 0 ? '-' : '+', std::abs(exponent), leastDigits);
 }
 
-std::string Scientific(const Decimal& exact, int fractionDigits, char letter) {
-  const Decimal number = Round(exact, fractionDigits + 1);
+std::string Scientific(const Decimal& number, int fractionDigits, char letter) {
   const int exponent = number.IsZero() ? 0 : number.exponent - 1;
   std::string text(1, DigitAt(number, -number.exponent));
   if (fractionDigits > 0) text += "." + FractionDigits(Decimal{false, number.digits, 1}, fractionDigits);
@@ -185,7 +231,7 @@ std::optional<Standard> ReadStandard(std::string_view format) {
 }
 
 template <class Number>
-Text ApplyStandard(const Number& number, Standard standard) {
+Text ApplyStandard(const Number& number, Standard standard, Expansion expansion) {
   constexpr bool integral = std::is_same_v<Number, Integer>;
   const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(standard.letter)));
   const int precision = standard.precision.value_or(-1);
@@ -196,26 +242,26 @@ Text ApplyStandard(const Number& number, Standard standard) {
     if (std::string_view("FNEGP").find(upper) == std::string_view::npos) return std::nullopt;
     return std::isnan(number.value) ? "NaN" : number.value < 0 ? "-Infinity" : "Infinity";
   }
+  const auto rounded = [&](Place place) { return Rounded(number, place, expansion); };
   const int fraction = precision < 0 ? 2 : precision;
   switch (upper) {
     case 'F':
-      return Fixed(Exact(number), fraction, false);
+      return Fixed(rounded(Fraction(fraction)), fraction, false);
     case 'N':
-      return Fixed(Exact(number), fraction, true);
-    case 'P': {
-      Decimal percent = Exact(number);
-      if (!percent.IsZero()) percent.exponent += 2;
-      return Fixed(percent, fraction, true) + " %";
+      return Fixed(rounded(Fraction(fraction)), fraction, true);
+    case 'P':
+      return Fixed(Scaled(rounded(Fraction(fraction + 2)), 2), fraction, true) + " %";
+    case 'E': {
+      const int digits = precision < 0 ? 6 : precision;
+      return Scientific(rounded(Significant(digits + 1)), digits, standard.letter);
     }
-    case 'E':
-      return Scientific(Exact(number), precision < 0 ? 6 : precision, standard.letter);
     case 'G': {
       const char letter = standard.letter == 'g' ? 'e' : 'E';
       if (precision <= 0) {
         const Plain plain = DefaultForm(number);
         return General(plain.digits, plain.longest, letter);
       }
-      return General(Round(Exact(number), precision), precision, letter);
+      return General(rounded(Significant(precision)), precision, letter);
     }
     default:
       return std::nullopt;
@@ -252,11 +298,12 @@ std::optional<Pattern> ReadPattern(std::string_view pattern) {
                  .mostFraction = static_cast<int>(fraction.size())};
 }
 
-Text ApplyPattern(Decimal number, std::string_view text) {
+template <class Number>
+Text ApplyPattern(const Number& value, std::string_view text, Expansion expansion) {
   const auto pattern = ReadPattern(text);
   if (!pattern) return std::nullopt;
-  if (!number.IsZero()) number.exponent -= 3 * pattern->thousands;
-  number = RoundFraction(number, pattern->mostFraction);
+  const int divided = 3 * pattern->thousands;
+  const Decimal number = Scaled(Rounded(value, Fraction(pattern->mostFraction - divided), expansion), -divided);
   std::string integer = IntegerDigits(number, pattern->leastInteger);
   std::string written = pattern->grouped ? Grouped(std::move(integer)) : std::move(integer);
   std::string decimals = FractionDigits(number, pattern->mostFraction);
@@ -267,23 +314,25 @@ Text ApplyPattern(Decimal number, std::string_view text) {
 
 struct ApplyFormat {
   std::string_view format;
+  Expansion expansion;
 
   Text operator()(const std::string& text) const { return format.empty() ? Text(text) : std::nullopt; }
   template <class Number>
   Text operator()(const Number& number) const {
-    if (format.empty()) return ApplyStandard(number, {'G', std::nullopt});
-    if (const auto standard = ReadStandard(format)) return ApplyStandard(number, *standard);
+    if (format.empty()) return ApplyStandard(number, {'G', std::nullopt}, expansion);
+    if (const auto standard = ReadStandard(format)) return ApplyStandard(number, *standard, expansion);
     if constexpr (std::is_same_v<Number, Real>) {
-      if (!std::isfinite(number.value)) return ApplyStandard(number, {'G', std::nullopt});
+      if (!std::isfinite(number.value)) return ApplyStandard(number, {'G', std::nullopt}, expansion);
     }
-    return ApplyPattern(Exact(number), format);
+    return ApplyPattern(number, format, expansion);
   }
 };
 
 // Reads the items of a composite format from left to right.
 class Reader {
  public:
-  Reader(std::string_view format, std::span<const Argument> args) : text_(format), args_(args) {}
+  Reader(std::string_view format, std::span<const Argument> args, Expansion expansion)
+      : text_(format), args_(args), expansion_(expansion) {}
 
   Text Fill() {
     std::string filled;
@@ -341,7 +390,7 @@ class Reader {
       at_ = end;
     }
     if (!Take('}')) return std::nullopt;
-    const Text value = std::visit(ApplyFormat{format}, args_[*index].value());
+    const Text value = std::visit(ApplyFormat{format, expansion_}, args_[*index].value());
     if (!value) return std::nullopt;
     return Aligned(*value, alignment);
   }
@@ -355,13 +404,18 @@ class Reader {
 
   std::string_view text_;
   std::span<const Argument> args_;
+  Expansion expansion_;
   size_t at_ = 0;
 };
 
 }  // namespace
 
 std::optional<std::string> Fill(std::string_view format, std::span<const Argument> args) {
-  return Reader(format, args).Fill();
+  return Reader(format, args, Expansion::kPartial).Fill();
+}
+
+std::optional<std::string> FillFromExactDigits(std::string_view format, std::span<const Argument> args) {
+  return Reader(format, args, Expansion::kExact).Fill();
 }
 
 }  // namespace BaseFramework::CompositeFormat

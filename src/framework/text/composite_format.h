@@ -51,4 +51,8 @@ class Argument {
 // None when an item is malformed, names an argument beyond the last, or has a format that its argument cannot take.
 std::optional<std::string> Fill(std::string_view format, std::span<const Argument> args);
 
+// Fill, with every number rounded from its exact decimal expansion, which is many times slower. Fill must agree with
+// it byte for byte, and takes it itself only where a number may lie halfway between the digits it shows.
+std::optional<std::string> FillFromExactDigits(std::string_view format, std::span<const Argument> args);
+
 }  // namespace BaseFramework::CompositeFormat
