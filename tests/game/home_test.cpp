@@ -9,7 +9,26 @@
 namespace Lexivo {
 namespace {
 
-using Home = GameTest;
+class Home : public GameTest {
+ protected:
+  struct Drawn {
+    std::vector<std::string> parts;    // Of the daily button, with all that is drawn with it.
+    std::vector<std::string> beneath;  // Those of them drawn before the dialog, whose own node holds its dim.
+  };
+  Drawn DailyButtonAgainst(const std::string& dialog) {
+    Drawn drawn;
+    bool dialogDrawn = false;
+    for (const auto& node : ScreenNodes()) {
+      const std::string path = node["path"];
+      dialogDrawn = dialogDrawn || path == dialog;
+      if (!path.starts_with("Canvas/Entrancepanel/Bottom/Row/Daily")) continue;
+      const std::string part = path.substr(path.rfind('/') + 1);
+      drawn.parts.push_back(part);
+      if (!dialogDrawn) drawn.beneath.push_back(part);
+    }
+    return drawn;
+  }
+};
 
 TEST_F(Home, PlayLeadsToTheNextLevelOrToTheChaptersOnceAllArePassed) {
   LaunchAt({.chapter = 3});
@@ -72,6 +91,32 @@ TEST_F(Home, TheDailyButtonOpensNoPuzzleWhenTodaysIsDoneOrNoneIsLeft) {
   Tap("DailyButton");
   Wait(0.5);
   EXPECT_TRUE(ShowsText("Wait for new levels update"));
+}
+
+TEST_F(Home, TheDailyGuideLiftsTheDailyButtonWholeUntilItIsClosedOrTheButtonUsed) {
+  const Prefs::Values pointedAt = {{"SHOULD_SHOW_HOME_DAILY_DIALOG", 1}, {"SHOULD_SHOW_HOME_DAILY_POINT", 1}};
+  LaunchAt({.chapter = 6, .prefs = pointedAt});
+  WaitForDialog("HomeDailyGuideDialog");
+  const Drawn lifted = DailyButtonAgainst("HomeDailyGuideDialog");
+  EXPECT_THAT(lifted.parts, testing::IsSupersetOf({"gift", "Pill", "Text", "Badge"}));
+  EXPECT_THAT(lifted.beneath, testing::IsEmpty());
+  driver->Tap({540, 200});
+  Wait(0.5);
+  ASSERT_FALSE(Showing("HomeDailyGuideDialog"));
+  Tap("More Games");
+  WaitForDialog("ModleDialog");
+  const Drawn underTheMenu = DailyButtonAgainst("ModleDialog");
+  EXPECT_EQ(underTheMenu.beneath, underTheMenu.parts);
+
+  Prefs::Values doneToday = pointedAt;
+  doneToday.insert({{"LAST_DAILY_TIME", options.now}, {"CURRENT_DAILY_INDEX", 1}});
+  LaunchAt({.chapter = 6, .prefs = doneToday});
+  WaitForDialog("HomeDailyGuideDialog");
+  Tap("DailyButton");
+  WaitForDialog("DailyDialog");
+  EXPECT_FALSE(Showing("HomeDailyGuideDialog"));
+  const Drawn underTheCalendar = DailyButtonAgainst("DailyDialog");
+  EXPECT_EQ(underTheCalendar.beneath, underTheCalendar.parts);
 }
 
 TEST_F(Home, ANewDayBringsTheDailyRewardOnResuming) {

@@ -1,6 +1,7 @@
 #include "engine/core/screen.h"
 #include "engine/input/pointer.h"
 #include "engine/text/text_layout.h"
+#include "game/guides/guide_dialog.h"
 #include "level_test.h"
 #include "meta/wheels/turn_table_button.h"
 
@@ -153,6 +154,28 @@ TEST_F(WheelPlay, TheTutorialTakesOnlyTheWordItNamesAndBlocksTheHint) {
   Spell(words[1]);
   EXPECT_FALSE(Showing("GuideDialog"));
   EXPECT_TRUE(Game().isGameComplete);
+}
+
+TEST_F(WheelPlay, TheTutorialCardCoversNeitherTheWordsItLiftsNorTheWheelOnAnyShapeOfScreen) {
+  for (const Vec2 size : {Vec2(1440, 1920), Vec2(1080, 1920), Vec2(1080, 2520)}) {
+    const std::string shape = fmt::format("{}x{}", size.x, size.y);
+    SCOPED_TRACE(shape);
+    // A fresh install each time.
+    options.size = size;
+    options.dataDir = (dataDir.path() / shape).string();
+    Launch();
+    Tap("Accept");
+    WaitForDialog("GuideDialog");
+    const std::vector<std::string> taught = Find<GuideDialog>().words;
+    std::vector<std::string> lifted = {"Canvas/Bottom/Wheel"};
+    for (const std::string& word : taught) {
+      lifted.push_back("/Word_" + word + "/");
+      Wait(1);
+      EXPECT_THAT(Covered("GuideDialog/FitPanel/Content", lifted), testing::IsEmpty()) << "while it names " << word;
+      Spell(word);
+    }
+    EXPECT_FALSE(Showing("GuideDialog"));
+  }
 }
 
 TEST_F(WheelPlay, TheSecondLevelsHandFollowsAShuffleAndStopsOnceATileIsTouched) {

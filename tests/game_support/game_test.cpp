@@ -104,18 +104,26 @@ bool GameTest::ShowsText(const std::string& text) {
   });
 }
 
-std::vector<std::string> GameTest::UnderTheToast(const std::vector<std::string>& parts) {
-  const nlohmann::json nodes = nlohmann::json::parse(RunCommand(*driver, "screen"))["nodes"];
-  const auto plate = std::ranges::find(nodes, kToastPlate, [](const auto& node) { return node["path"]; });
-  if (plate == nodes.end()) throw std::runtime_error("no toast shows");
+std::vector<std::string> GameTest::Covered(const std::string& over, const std::vector<std::string>& parts) {
+  const nlohmann::json nodes = ScreenNodes();
+  const auto isOver = [&](const nlohmann::json& node) { return node["path"].get<std::string>().starts_with(over); };
   std::vector<std::string> covered;
   for (const auto& node : nodes) {
     const std::string path = node["path"];
     const bool wanted = std::ranges::any_of(parts, [&](const auto& part) { return path.find(part) != path.npos; });
-    if (wanted && Overlap((*plate)["rect"], node["rect"])) covered.push_back(path);
+    const auto overlaps = [&](const nlohmann::json& top) { return isOver(top) && Overlap(top["rect"], node["rect"]); };
+    if (wanted && std::ranges::any_of(nodes, overlaps)) covered.push_back(path);
   }
   return covered;
 }
+
+std::vector<std::string> GameTest::UnderTheToast(const std::vector<std::string>& parts) {
+  const auto isPlate = [](const nlohmann::json& node) { return node["path"] == kToastPlate; };
+  if (!std::ranges::any_of(ScreenNodes(), isPlate)) throw std::runtime_error("no toast shows");
+  return Covered(kToastPlate, parts);
+}
+
+nlohmann::json GameTest::ScreenNodes() { return nlohmann::json::parse(RunCommand(*driver, "screen"))["nodes"]; }
 
 int GameTest::Coins() { return GameManager::playerData->coin(); }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "driver/driver.h"
 #include "engine/scene/scenes.h"
@@ -55,9 +56,13 @@ class GameTest : public ::testing::Test {
   }
   // Whether some text on the screen contains this.
   static bool ShowsText(const std::string& text);
-  // The paths of the nodes that the showing toast covers, among those whose paths contain one of `parts`, as the
-  // rectangles of the driver's `screen` command tell. Throws when no toast shows.
+  // The paths of the nodes that a node whose path begins with `over` covers, among those whose paths contain one of
+  // `parts`, as the rectangles of the driver's `screen` command tell.
+  std::vector<std::string> Covered(const std::string& over, const std::vector<std::string>& parts);
+  // The same for the showing toast. Throws when no toast shows.
   std::vector<std::string> UnderTheToast(const std::vector<std::string>& parts);
+  // What the driver's `screen` command lists under "nodes", in drawing order.
+  nlohmann::json ScreenNodes();
   static int Coins();
   // The arguments of the bridge calls since they were last taken, analytics events among them, one call a line.
   std::string TakeCallsAsText();

@@ -18,11 +18,16 @@ class GuideDialog : public Dialog {
 
   Ref<Label> contextText;
   std::vector<std::string> words;  // Still to be built.
+  float cardMargin = 0;            // Between the card and what it keeps clear of, in the units of its parent.
 
  private:
   void WhenCreated() override;
+  // Lifts the word that the card names, and moves the card clear of it.
+  void LiftFirstWord();
+  void PlaceCard();
 
   int stepIndex_ = 1;
+  Vec3 cardScale_{1};  // The card's own, which it grows to.
 };
 
 void BuildGuideDialog(Node& root);

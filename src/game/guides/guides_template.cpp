@@ -27,6 +27,7 @@ void AddCornerNote(Node& sheet, float screenWidth, float side, const std::string
 void BuildGuideDialog(Node& root) {
   auto& dialog = root.Add<GuideDialog>();
   dialog.cancelByBack = false;
+  dialog.cardMargin = 30;
   kit::Screen(root, "Dialog", kGuideOrder).Add<Image>(kGuideDim);
   // The wheel ignores a touch that anything catches, so only what is around it is covered.
   kit::CatchTouches(root.Child("CoverTop").Stretch(0, 0, 0, kWheelCenterHeight + 400));

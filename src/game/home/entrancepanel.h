@@ -25,6 +25,7 @@ class Entrancepanel : public Component {
   Ref<Node> topTransform;
   Ref<Node> bottomTransform;
   Ref<Image> playImage;
+  Ref<Node> dailyButton;  // With all that is drawn with it: the gift over it and the red point.
   std::string playNormalSprite;
   std::string playDailySprite;  // Leaves room for the daily button.
   DailyStatus dailyStatus = DailyStatus::HIDE;

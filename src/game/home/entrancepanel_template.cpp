@@ -27,6 +27,7 @@ void AddPlayButton(Node& bottom, Entrancepanel& panel) {
 // Hidden at first, then grey under a lock, and at last blue with a gift peeping over it.
 void AddDailyButton(Node& row, Entrancepanel& panel, HomeController& home) {
   Node& place = row.Child("Daily").Size(kSideWidth, kSideHeight);
+  panel.dailyButton = place;
   Node& gift = kit::Icon(place.Child("Gift").At(0, 34), "gift", 104).At(0, BoxAnimation::kRestHeight);
   gift.Add<BoxAnimation>();
   const auto button =

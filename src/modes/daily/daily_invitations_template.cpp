@@ -7,13 +7,12 @@ void BuildHomeDailyGuideDialog(Node& root) {
   auto& dialog = root.Add<HomeDailyGuideDialog>();
   dialog.cancelByClickBlank = true;
   Node& sheet = kit::DialogSheet(root, kit::kDim.WithAlpha(0.6f));
-  // Over the home scene's daily button.
-  Node& spot = sheet.Child("Spot").Anchor(kBottom).At(-235, 300);
-  kit::Glow(spot, 640);
-  kit::PillLook(spot, kit::Tone::Blue, "Daily Puzzle", {.width = 440, .height = 130});
-  Node& note = kit::Card(spot, 860, 280).At(235, 390);
+  // Around the home scene's daily button, which shows through from above; the arrow points at it past its gift.
+  dialog.spot = sheet.Child("Spot").Anchor(kBottom);
+  kit::Glow(*dialog.spot, 640);
+  Node& note = kit::Card(*dialog.spot, 860, 280).At(235, 620);
   kit::Body(note, "A new puzzle, and a gift of coins, wait here every day.", {.size = 54}).Size(720, 190);
-  dialog.arrows = kit::Icon(spot, "back", 130, kit::kBrightGold).Named("Arrows").Turned(90).At(0, 180);
+  dialog.arrows = kit::Icon(*dialog.spot, "back", 130, kit::kBrightGold).Named("Arrows").Turned(90).At(-170, 185);
 }
 
 void BuildDailyHintsDialog(Node& root) {
