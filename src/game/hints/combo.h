@@ -26,7 +26,9 @@ class Combo : public RecyclableItem {
   void WhenActivated() override;
 };
 
-// About 560 by 150.
+// The praise stands on the popup's root, where the combo's coin sets off: this high, and 580 wide at most.
+inline constexpr float kPraiseHeight = 160;
+
 Template<Combo> ComboTemplate();
 
 }  // namespace Lexivo
