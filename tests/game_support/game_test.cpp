@@ -140,6 +140,7 @@ GameTest::FootTurns GameTest::WatchTheFootOfTheBoard(double seconds, const std::
       return std::ranges::any_of(nodes, [&](const auto& node) { return node["path"] == path; });
     };
     const bool toast = shows(kToastPlate), praise = shows(kPraise);
+    EXPECT_FALSE(toast && praise) << "the toast and the praise show at once";
     if (toast) {
       turns.toast += kFrame;
       EXPECT_THAT(Covered(kToastPlate, inSight), testing::IsEmpty());
