@@ -219,8 +219,9 @@ TEST_F(GridPlay, TheBannerComesWithTheSeventhLevelAndLiftsTheWheel) {
   EXPECT_EQ(Wheel().node().offsetMin().y, lowerEdge + 125);
 }
 
-TEST_F(GridPlay, AToastLeavesTheStripTheWheelAndTheWordsInSightOnEveryShapeWithOrWithoutTheBanner) {
-  const Save fullest = FirstLevelWhere([](const LevelBean& level) { return level.answerList().size() >= 12; });
+TEST_F(GridPlay, AToastAndThePraiseTakeTurnsAtTheFootOfTheBoardAndLeaveItsWordsInSightOnEveryShape) {
+  Save fullest = FirstLevelWhere([](const LevelBean& level) { return level.answerList().size() >= 12; });
+  fullest.prefs = {{"LEVEL_BOX_PROGRESS", ""}, {"EXTRA_WORDS", ""}};  // Nothing found at each launch.
   for (const Vec2 size : {Vec2(1440, 1920), Vec2(1080, 1920), Vec2(1080, 2520)}) {
     for (const bool banner : {false, true}) {
       SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << (banner ? " with the banner" : ""));
@@ -229,16 +230,38 @@ TEST_F(GridPlay, AToastLeavesTheStripTheWheelAndTheWordsInSightOnEveryShapeWithO
       driver->SetAds(banner ? host::AdSupply::Fill : host::AdSupply::None);
       Enter();
       ASSERT_EQ(Game().isBannerShowed(), banner);
-      // The widest toast of a level.
-      Spell(Game().levelBean->extras.at(0));
+      // The widest toast of a level, asked for as the praise pops up: it waits, then shows for its whole time.
+      const std::string extra = Game().levelBean->extras.at(0);
+      Spell(extra);
       Wait(1);
-      Spell(Game().levelBean->extras.at(0));
+      Spell(Answers()[0]);
+      Spell(extra);
       driver->Down(Tile(0));
       driver->Move(Tile(1));
-      EXPECT_THAT(UnderTheToast({"Wheel/SelectedPanel", "Wheel/wheel_plate", "Wheel/LetterBlock", "Words/Word_"}),
-                  IsEmpty());
+      const FootTurns praiseFirst = WatchTheFootOfTheBoard(5);
+      EXPECT_GT(praiseFirst.praise, 1);
+      EXPECT_NEAR(praiseFirst.toast, 3, 0.1);
       driver->Up();
+      Wait(1);
+      // A toast that shows ends when the next word's praise pops up.
+      Spell(extra);
+      Spell(Answers()[1]);
+      const FootTurns toastFirst = WatchTheFootOfTheBoard(2);
+      EXPECT_GT(toastFirst.praise, 1);
+      EXPECT_EQ(toastFirst.toast, 0);
     }
+  }
+}
+
+TEST_F(GridPlay, AToastWaitingForThePraiseIsDroppedWhenTheSceneIsLeft) {
+  Open({.level = 3, .prefs = {{"LEVEL_BOX_PROGRESS", ""}}});
+  Spell(Answers()[0]);
+  Spell(Answers()[0]);
+  GameManager::gameScene->LoadScene("Home", false);
+  WaitForScene("Home");
+  for (int frame = 0; frame < 4 * 60; ++frame) {
+    ASSERT_FALSE(ShowsText("You've already found this word")) << "after " << frame << " frames";
+    Wait(1.0 / 60);
   }
 }
 

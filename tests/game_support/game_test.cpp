@@ -17,6 +17,7 @@ constexpr float kSteadyPixels = 3;
 constexpr double kCurtainSeconds = 1;
 constexpr double kPopInSeconds = 0.5;
 constexpr char kToastPlate[] = "GameManager/GameMessage/Message/EmptyText/Image";
+constexpr char kPraise[] = "Canvas/Combos/Combo/Image";
 
 // Whether two of the `screen` command's rectangles, [x, y, width, height], share a pixel.
 bool Overlap(const nlohmann::json& a, const nlohmann::json& b) {
@@ -121,6 +122,36 @@ std::vector<std::string> GameTest::UnderTheToast(const std::vector<std::string>&
   const auto isPlate = [](const nlohmann::json& node) { return node["path"] == kToastPlate; };
   if (!std::ranges::any_of(ScreenNodes(), isPlate)) throw std::runtime_error("no toast shows");
   return Covered(kToastPlate, parts);
+}
+
+std::vector<std::string> GameTest::UnderThePraise(const std::vector<std::string>& parts) {
+  const auto isPraise = [](const nlohmann::json& node) { return node["path"] == kPraise; };
+  if (!std::ranges::any_of(ScreenNodes(), isPraise)) throw std::runtime_error("no praise shows");
+  return Covered(kPraise, parts);
+}
+
+GameTest::FootTurns GameTest::WatchTheFootOfTheBoard(double seconds, const std::vector<std::string>& inSight) {
+  constexpr double kFrame = 1.0 / 60;
+  FootTurns turns;
+  for (double at = 0; at < seconds; at += kFrame) {
+    SCOPED_TRACE(testing::Message() << "after " << at << " s");
+    const nlohmann::json nodes = ScreenNodes();
+    const auto shows = [&](const char* path) {
+      return std::ranges::any_of(nodes, [&](const auto& node) { return node["path"] == path; });
+    };
+    const bool toast = shows(kToastPlate), praise = shows(kPraise);
+    EXPECT_FALSE(toast && praise) << "the toast and the praise show at once";
+    if (toast) {
+      turns.toast += kFrame;
+      EXPECT_THAT(Covered(kToastPlate, inSight), testing::IsEmpty());
+    }
+    if (praise) {
+      turns.praise += kFrame;
+      EXPECT_THAT(Covered(kPraise, inSight), testing::IsEmpty());
+    }
+    driver->Wait(kFrame);
+  }
+  return turns;
 }
 
 nlohmann::json GameTest::ScreenNodes() { return nlohmann::json::parse(RunCommand(*driver, "screen"))["nodes"]; }

@@ -61,6 +61,19 @@ class GameTest : public ::testing::Test {
   std::vector<std::string> Covered(const std::string& over, const std::vector<std::string>& parts);
   // The same for the showing toast. Throws when no toast shows.
   std::vector<std::string> UnderTheToast(const std::vector<std::string>& parts);
+  // The same for the combo's words of praise, all that show. Throws when none shows.
+  std::vector<std::string> UnderThePraise(const std::vector<std::string>& parts);
+  // What a board's scene keeps in sight: the strip, the wheel and the words.
+  static inline const std::vector<std::string> kBoardInSight = {"Wheel/SelectedPanel", "Wheel/wheel_plate",
+                                                                "Wheel/LetterBlock", "Words/Word_"};
+  // For how long the toast and the praise showed at the foot of a board.
+  struct FootTurns {
+    double toast = 0;
+    double praise = 0;
+  };
+  // Runs `seconds` of frames and looks at the foot of the board at each: the toast and the praise must not show at
+  // once, and neither may cover what is to stay in sight.
+  FootTurns WatchTheFootOfTheBoard(double seconds, const std::vector<std::string>& inSight = kBoardInSight);
   // What the driver's `screen` command lists under "nodes", in drawing order.
   nlohmann::json ScreenNodes();
   static int Coins();

@@ -146,6 +146,31 @@ TEST_F(Challenge, LeavingKeepsThePositionButASolvedChallengeCannotBeLeft) {
   WaitForDialog("ChallengeWinDialog");
 }
 
+TEST_F(Challenge, AToastLeavesTheHeaderTheCluesTheRowThePoolAndTheAidsInSightOnEveryShapeWithOrWithoutTheBanner) {
+  for (const Vec2 size : {Vec2(1440, 1920), Vec2(1080, 1920), Vec2(1080, 2520)}) {
+    for (const bool banner : {false, true}) {
+      SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << (banner ? " with the banner" : ""));
+      options.size = size;
+      LaunchWith(1, 1000);
+      GameManager::playerData->setIsDeleteDialogShowed(true);
+      driver->SetAds(banner ? host::AdSupply::Fill : host::AdSupply::None);
+      Enter();
+      WaitForScene("Challenge");
+      ASSERT_EQ(ChallengeController::GetInstance()->hasAd(), banner);
+      for (const char* stage : {"the pictures", "the verse"}) {
+        SCOPED_TRACE(stage);
+        // A stage has two deletes; the third is told that there are no more.
+        for (int i = 0; i < 3; ++i) Tap("DeleteButton");
+        // The pictures' card and the verse's may lose a little of their rims, and the progress bar its 3 s.
+        EXPECT_THAT(UnderTheToast({"CoinCounter", "LeaveButton", "Images/", "QuizPanel/Text", "QuizPanel/Branches",
+                                   "Boxes/", "Pool/", "Aids/"}),
+                    IsEmpty());
+        Player().SolveStage();
+      }
+    }
+  }
+}
+
 TEST_F(Challenge, AWrongRowIsMarkedUntilALetterIsTakenBack) {
   OpenMadeUp("ARKXYZ", "ARK");
   const auto color = [] { return ChallengePlayer::Boxes()[0]->node().GetInChildren<Label>()->color().g; };

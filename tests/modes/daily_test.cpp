@@ -122,21 +122,33 @@ TEST_F(DailyPuzzle, TheFullestBoardKeepsItsWordsApartAndInside) {
   }
 }
 
-TEST_F(DailyPuzzle, AToastLeavesTheStripTheWheelAndTheWordsInSightOnEveryShape) {
+TEST_F(DailyPuzzle, AToastAndThePraiseTakeTurnsAtTheFootOfTheBoardAndLeaveItsWordsInSightOnEveryShape) {
   const int fullest = Fullest();
   for (const Vec2 size : {Vec2(1440, 1920), Vec2(1080, 1920), Vec2(1080, 2520)}) {
     SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
     options.size = size;
-    EnterWith({{"CURRENT_DAILY_INDEX", fullest}});
+    EnterWith({{"CURRENT_DAILY_INDEX", fullest}, {"DAILY_LEVEL_BOX_PROGRESS", ""}});
     const std::vector<std::string> words = Words();
-    std::for_each(words.begin(), words.end() - 1, [&](const std::string& word) { Spell(word); });
+    // The board at its fullest, and a word found again as the praise for the last one pops up.
+    std::for_each(words.begin(), words.end() - 2, [&](const std::string& word) { Spell(word); });
     Spell(words.front());
     const auto& tiles = Find<DailyPuzzleLetterContent>().letterBlocks;
     driver->Down(Driver::CenterOf(tiles[0]->node()));
     driver->Move(Driver::CenterOf(tiles[1]->node()));
-    EXPECT_THAT(UnderTheToast({"Wheel/SelectedPanel", "Wheel/wheel_plate", "Wheel/LetterBlock", "Words/Word_"}),
-                testing::IsEmpty());
+    // Once the words have moved to make room for the last one.
+    const std::vector<std::string> wheel = {"Wheel/SelectedPanel", "Wheel/wheel_plate", "Wheel/LetterBlock"};
+    WatchTheFootOfTheBoard(0.5, wheel);
+    const FootTurns praiseFirst = WatchTheFootOfTheBoard(4.5);
+    EXPECT_GT(praiseFirst.praise, 0.5);
+    EXPECT_NEAR(praiseFirst.toast, 3, 0.1);
     driver->Up();
+    Wait(1);
+    // And a toast ended by the praise for the next word.
+    Spell(words.front());
+    Spell(words.end()[-2]);
+    const FootTurns toastFirst = WatchTheFootOfTheBoard(2, wheel);
+    EXPECT_GT(toastFirst.praise, 1);
+    EXPECT_EQ(toastFirst.toast, 0);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/scenes/scene_parts.h"
 #include "game/hints/hint_button.h"
+#include "game/toast/toast_place.h"
 #include "game/widgets/progress_bar.h"
 #include "kit/kit.h"
 #include "meta/coins/coin_counter.h"
@@ -20,13 +21,26 @@ constexpr float kPuzzleTop = 0.425f;
 constexpr float kCluesBottom = 0.478f;
 constexpr float kHeaderHeight = 262;
 constexpr float kLargestPictures = 980;
+constexpr float kProgressDrop = 214;
+// Toasts stand below the coins, the title and the close button, over the stage's progress bar, which they may hide for
+// a while. A toast's plate reaches 60 above its place and 70 below it.
+constexpr float kHeaderButtonsFoot = kit::kCornerInset + kit::RoundStyle{}.size / 2;
+constexpr float kToastDrop = kHeaderButtonsFoot + 60;
+constexpr float kToastFoot = kToastDrop + 70;
 
 Node& ClueArea(Node& screen, std::string name) {
   return screen.Child(std::move(name)).Anchor({0, kCluesBottom}, kTopRight).Margins(0, kHeaderHeight, 0, 0);
 }
 
+// The pictures begin below a toast's plate: where the screen is too low for that, the card gives up the difference.
+float PictureSide(const Node& area) {
+  const float belowToasts = area.size().y - 2 * (kToastFoot - kHeaderHeight - kPicturesInset);
+  return std::min({area.size().y, kLargestPictures, belowToasts});
+}
+
 ProgressBar& AddStageProgress(Node& screen) {
-  const auto bar = AddProgressBar(screen, 560).Anchor(kTop).At(0, -214);
+  screen.Child("ToastPlace").Anchor(kTop).At(0, -kToastDrop).Add<ToastPlace>();
+  const auto bar = AddProgressBar(screen, 560).Anchor(kTop).At(0, -kProgressDrop);
   bar->text = kit::Number(kit::Picture(bar, "pill", kit::kNight).Size(104, 54), "0/2", {.size = 36}).Stretch();
   kit::Icon(bar, "mode_challenge", 72).Anchor(kLeft).At(-44, 0);
   kit::Icon(bar, "gift", 76).Anchor(kRight).At(44, 4);
@@ -54,7 +68,7 @@ ChallengeBottomContent& AddStages(Node& screen, Node& closeButton) {
 
   Node& pictureArea = ClueArea(screen, "PicTop");
   pictures.picTopTransform = pictureArea;
-  pictures.imagePanelObject = AddPicturePanel(pictureArea, std::min(pictureArea.size().y, kLargestPictures));
+  pictures.imagePanelObject = AddPicturePanel(pictureArea, PictureSide(pictureArea));
   pictures.quizTopTransform = ClueArea(screen, "QuizTop").Inactive();
   verse.quizPanelObject = AddVersePanel(*pictures.quizTopTransform, verse);
 

@@ -53,7 +53,7 @@ void BuildDailyScene(Node& scene) {
   daily.bottomTransform = bottom;
   daily.wordContent = board;
   daily.letterContent = wheel;
-  daily.dynamicParent = screen.Child("Dynamic").Anchor(kBottom).At(0, kWheelTopHeight - 80);
+  daily.dynamicParent = AddPraisePlace(screen);
   daily.comboPrefab = ComboTemplate();
 }
 

@@ -87,7 +87,7 @@ void BuildLevelPlayScene(Node& scene) {
   BuildBottom(*game.bottomTransform, game);
 
   // Above the guides and lifted cells, below other dialogs.
-  game.dynamicParent = screen.Child("Combos").Anchor(kBottom).At(0, kWheelTopHeight - 80);
+  game.dynamicParent = AddPraisePlace(screen);
   game.dynamicParent->Add<Canvas>("Dialog", 7);
   game.comboPrefab = ComboTemplate();
 }

@@ -14,7 +14,7 @@ void BuildQuizScene(Node& scene) {
   const auto first = Quiz::AddQAPanel(screen), second = Quiz::AddQAPanel(screen);
 
   // The combo pops up at the controller, between the question and its answers.
-  auto& quiz = screen.Child("QuizController").At(0, -70).Add<Quiz::QuizController>();
+  auto& quiz = screen.Child("QuizController").At(0, 5).Add<Quiz::QuizController>();
   quiz.comboPrefab = ComboTemplate();
   quiz.qaPanel1 = first;
   quiz.qaPanel2 = second;

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 #include "game/grid/word_board.h"
+#include "game/hints/combo.h"
 #include "game/toast/toast_place.h"
 #include "game/wheel/letter_wheel.h"
 #include "kit/kit.h"
@@ -10,9 +11,13 @@ namespace {
 constexpr float kTopBarHeight = 200;
 constexpr float kWordsInset = 30;
 // Toasts stand at the foot of the board, clear of the strip even when a banner lifts it. The words keep above them:
-// a toast's plate reaches 60 above its place, and a gap follows.
+// a toast's plate reaches 70 below its place and 60 above it, and a gap follows.
 constexpr float kToastPlaceHeight = 86;
 constexpr float kWordsAboveToasts = kToastPlaceHeight + 70;
+// The combo's praise takes its turn in the same band, standing where a toast's plate begins. Popping up it swells a
+// tenth past its size, and must still end below the words.
+constexpr float kPraiseFoot = kToastPlaceHeight - 70;
+constexpr float kPraiseScale = (kWordsAboveToasts - 6 - kPraiseFoot) / (1.1f * kPraiseHeight);
 
 void BuildHintEffect(Node& root) {
   root.Add<HintEffect>();
@@ -49,6 +54,10 @@ Node& AddBoardArea(Node& parent) {
   Node& panel = kit::Picture(parent, "panel_glass").Named("Board").Stretch(24, kTopBarHeight, 24, kWheelTopHeight);
   panel.Child("ToastPlace").Anchor(kBottom).At(0, kToastPlaceHeight).Add<ToastPlace>();
   return panel.Child("Words").Stretch(26, kWordsInset, 26, kWordsAboveToasts);
+}
+
+Node& AddPraisePlace(Node& screen) {
+  return screen.Child("Combos").Anchor(kBottom).At(0, kWheelTopHeight + kPraiseFoot).Scaled(kPraiseScale);
 }
 
 }  // namespace Lexivo

@@ -58,6 +58,8 @@ class WordBoard : public Component {
 // A glass panel between the top bar and the wheel of a parent that fills the Screen. Returns the area inside it, on
 // which the board goes: `AddBoardArea(top).Add<MyBoard>().wordPrefab = WordTemplate()`.
 Node& AddBoardArea(Node& parent);
+// Where the combos' praise pops up, in the toasts' band at the foot of that board: a child of the Screen that it fills.
+Node& AddPraisePlace(Node& screen);
 Template<Word> WordTemplate();
 
 }  // namespace Lexivo

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "framework/pool/mono_pool_manager.h"
+#include "game/toast/toast_place.h"
 
 namespace Lexivo {
 namespace {
@@ -27,6 +29,10 @@ void Combo::setCombo(int combo) {
 }
 
 void Combo::WhenActivated() {
+  if (ToastPlace* place = Scenes::Find<ToastPlace>(); place && !place_) {
+    place_ = *place;
+    place->Hold();
+  }
   image->setAlpha(0);
   Sequence(*this)
       .Insert(0, Animate(*this).Scale(1, kFadeSeconds).Ease(Ease::OutBack))
@@ -43,6 +49,14 @@ void Combo::OnRecycle() {
   KillTweensOwnedBy(*this);
   node().Scaled(0);
   image->setColor({});
+  LetThePlaceGo();
+}
+
+void Combo::WhenDestroyed() { LetThePlaceGo(); }
+
+void Combo::LetThePlaceGo() {
+  if (place_) place_->Release();
+  place_ = nullptr;
 }
 
 }  // namespace Lexivo

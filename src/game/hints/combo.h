@@ -8,7 +8,10 @@
 
 namespace Lexivo {
 
-// The word of praise that pops up for each word found in a row.
+class ToastPlace;
+
+// The word of praise that pops up for each word found in a row. Where the scene keeps a toast place, it holds the
+// place from the moment it pops up until it is given back to its pool, so that no toast shows with it.
 class Combo : public RecyclableItem {
  public:
   // From the scene's pool, at its parent's centre. `onComplete` runs when it has faded, 1.5 s later.
@@ -24,9 +27,15 @@ class Combo : public RecyclableItem {
 
  private:
   void WhenActivated() override;
+  void WhenDestroyed() override;
+  void LetThePlaceGo();
+
+  Ref<ToastPlace> place_;
 };
 
-// About 560 by 150.
+// The praise stands on the popup's root, where the combo's coin sets off: this high, and 580 wide at most.
+inline constexpr float kPraiseHeight = 160;
+
 Template<Combo> ComboTemplate();
 
 }  // namespace Lexivo

@@ -5,16 +5,13 @@
 namespace Lexivo {
 namespace {
 
-// The combo's coin pops up at the root, and must leave the word clear.
-constexpr float kPraiseRise = 155;
-
 void BuildCombo(Node& root) {
   auto& combo = root.Scaled(0).Add<Combo>();
   combo.textSprites = {"combo_good", "combo_great", "combo_amazing", "combo_glorious"};
-  Piece<ParticleEmitter> sparkles = kit::SparkleBurst(root, 380).Named("Effect").At(0, kPraiseRise).Inactive();
+  Piece<ParticleEmitter> sparkles = kit::SparkleBurst(root, 380).Named("Effect").At(0, kPraiseHeight / 2).Inactive();
   sparkles->playWhenActivated = true;
   combo.effect = sparkles;
-  combo.image = kit::Picture(root, combo.textSprites.front()).Named("Image").At(0, kPraiseRise);
+  combo.image = kit::Picture(root, combo.textSprites.front()).Named("Image").Pivot(kBottom);
 }
 
 }  // namespace

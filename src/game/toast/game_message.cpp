@@ -10,11 +10,29 @@
 namespace Lexivo {
 
 void GameMessage::ShowMessage(const std::string& message, float duration) {
+  StopWaiting();
+  ToastPlace* place = Scenes::Find<ToastPlace>();
+  if (!place || !place->isHeld()) return Show(message, duration, place);
+  waitingAt_ = *place;
+  place->freed.Subscribe(*this, [this, message, duration] {
+    ToastPlace& at = *waitingAt_;
+    StopWaiting();
+    Show(message, duration, &at);
+  });
+}
+
+void GameMessage::Show(const std::string& message, float duration, ToastPlace* place) {
   if (lastItem_) lastItem_->node().Inactive().Destroy();
-  lastItem_ = Message::Create(node(), messagePrefab, message, duration);
-  if (const ToastPlace* place = Scenes::Find<ToastPlace>()) {
-    lastItem_->node().setWorldPosition(place->node().worldPosition());
-  }
+  Message& toast = Message::Create(node(), messagePrefab, message, duration);
+  lastItem_ = toast;
+  if (!place) return;
+  toast.node().setWorldPosition(place->node().worldPosition());
+  place->taken.Subscribe(toast, [&toast] { toast.node().Inactive().Destroy(); });
+}
+
+void GameMessage::StopWaiting() {
+  if (waitingAt_) waitingAt_->freed.Unsubscribe(*this);
+  waitingAt_ = {};
 }
 
 Message& Message::Create(Node& parent, const Template<Message>& from, const std::string& message, float duration) {

@@ -81,7 +81,7 @@ void FurnishStage(ChallengeOperation& stage) {
 
 Node& AddPicturePanel(Node& parent, float side) {
   Node& panel = kit::Card(parent, side, side).Named("ImagePanel");
-  Node& grid = panel.Child("Images").Size(side - 72);
+  Node& grid = panel.Child("Images").Size(side - 2 * kPicturesInset);
   auto& content = grid.Add<ChallengeImageContent>();
   for (const Vec2 corner : {kTopLeft, kTopRight, kBottomLeft, kBottomRight}) {
     content.challengeImages.emplace_back(AddPicture(grid, corner));
