@@ -2,6 +2,7 @@
 #include "engine/input/pointer.h"
 #include "engine/text/text_layout.h"
 #include "game/guides/guide_dialog.h"
+#include "game/hints/combo.h"
 #include "level_test.h"
 #include "meta/wheels/turn_table_button.h"
 
@@ -175,6 +176,36 @@ TEST_F(WheelPlay, TheTutorialCardCoversNeitherTheWordsItLiftsNorTheWheelOnAnySha
       Spell(word);
     }
     EXPECT_FALSE(Showing("GuideDialog"));
+  }
+}
+
+TEST_F(WheelPlay, ThePraiseLeavesTheTutorialCardAndTheBoardInSightOnEveryShapeWithOrWithoutTheBanner) {
+  std::vector<std::string> inSight = kBoardInSight;
+  inSight.insert(inSight.end(), {"GuideDialog/FitPanel/Content", "Top/CoinCounter", "Top/LevelText", "Top/menu"});
+  for (const Vec2 size : {Vec2(1440, 1920), Vec2(1080, 1920), Vec2(1080, 2520)}) {
+    for (const bool banner : {false, true}) {
+      const std::string shape = fmt::format("{}x{}{}", size.x, size.y, banner ? " with the banner" : "");
+      SCOPED_TRACE(shape);
+      options.size = size;
+      options.dataDir = (dataDir.path() / shape).string();
+      Launch();
+      // The banner comes with later levels, but no layout of the first may rest on that.
+      if (banner) GameManager::gameConfig->bannerFirstShowLevel = 1;
+      Tap("Accept");
+      WaitForDialog("GuideDialog");
+      ASSERT_EQ(Game().isBannerShowed(), banner);
+      const std::vector<std::string> taught = Find<GuideDialog>().words;
+      for (const std::string& word : taught) {
+        Spell(word);
+        double shown = 0;
+        for (; Scenes::Find<Combo>(); shown += 1.0 / 60) {
+          EXPECT_THAT(UnderThePraise(inSight), testing::IsEmpty()) << word << "'s praise after " << shown << " s";
+          Wait(1.0 / 60);
+        }
+        EXPECT_GT(shown, 1) << word << "'s praise";
+      }
+      EXPECT_FALSE(Showing("GuideDialog"));
+    }
   }
 }
 

@@ -14,10 +14,10 @@ constexpr float kWordsInset = 30;
 // a toast's plate reaches 70 below its place and 60 above it, and a gap follows.
 constexpr float kToastPlaceHeight = 86;
 constexpr float kWordsAboveToasts = kToastPlaceHeight + 70;
-// The combo's praise takes its turn in the same band, standing where a toast's plate begins. Popping up it swells a
-// tenth past its size, and must still end below the words.
+// The combo's praise takes its turn in the same band, standing where a toast's plate begins. Swollen, it must still end
+// below the words.
 constexpr float kPraiseFoot = kToastPlaceHeight - 70;
-constexpr float kPraiseScale = (kWordsAboveToasts - 6 - kPraiseFoot) / (1.1f * kPraiseHeight);
+constexpr float kPraiseScale = (kWordsAboveToasts - 6 - kPraiseFoot) / (kPraiseSwell * kPraiseHeight);
 
 void BuildHintEffect(Node& root) {
   root.Add<HintEffect>();

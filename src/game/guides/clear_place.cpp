@@ -30,6 +30,20 @@ float Distance(Span a, Span b) { return std::max({0.f, a.low - b.high, b.low - a
 
 Rect DrawnBounds(const Node& node) { return node.worldTransform().Bounds(OwnBounds(node)); }
 
+Rect DrawnBounds(const Node& node, Vec3 scale) {
+  const Vec2 unit = Vec2(node.parent() ? node.parent()->worldScale() : Vec3(1)) * Vec2(scale);
+  const Rect own = OwnBounds(node);
+  const Vec2 at(node.worldPosition());
+  return {at + own.min * unit, at + own.max * unit};
+}
+
+bool StandsClear(const Rect& box, std::span<const Rect> obstacles, float gap) {
+  return std::ranges::all_of(obstacles, [&](const Rect& obstacle) {
+    return Clear({box.min.x - gap, box.max.x + gap}, {obstacle.min.x, obstacle.max.x}) ||
+           Clear({box.min.y - gap, box.max.y + gap}, {obstacle.min.y, obstacle.max.y});
+  });
+}
+
 std::optional<float> NearestClearPlace(Span box, Span room, std::span<const Span> obstacles, Span target) {
   // A nearest place has the box against an obstacle or an edge of the room.
   std::vector<float> places{room.low - box.low, room.high - box.high};
@@ -50,19 +64,17 @@ std::optional<float> NearestClearPlace(Span box, Span room, std::span<const Span
 
 bool PlaceClear(Node& card, Vec3 scale, const Rect& target, std::span<const Rect> obstacles, const Rect& room,
                 float margin) {
-  const Vec2 parentScale(card.parent() ? card.parent()->worldScale() : Vec3(1));
-  const Vec2 unit = parentScale * Vec2(scale);
-  const float gap = margin * parentScale.y;
-  const Rect own = OwnBounds(card);
+  const float gap = margin * (card.parent() ? card.parent()->worldScale().y : 1);
+  const Rect drawn = DrawnBounds(card, scale);
   const Vec3 at = card.worldPosition();
-  const Span across{at.x + own.min.x * unit.x - gap, at.x + own.max.x * unit.x + gap};
+  const Span across{drawn.min.x - gap, drawn.max.x + gap};
 
   std::vector<Span> heights;
   for (const Rect& obstacle : obstacles) {
     if (Clear(across, {obstacle.min.x, obstacle.max.x})) continue;
     heights.push_back({obstacle.min.y - gap, obstacle.max.y + gap});
   }
-  const Span box{own.min.y * unit.y, own.max.y * unit.y};
+  const Span box{drawn.min.y - at.y, drawn.max.y - at.y};
   const Span within{room.min.y + gap, room.max.y - gap};
   const auto place = NearestClearPlace(box, within, heights, {target.min.y, target.max.y});
   if (place) card.setWorldPosition({at.x, *place, at.z});

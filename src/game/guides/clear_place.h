@@ -9,6 +9,8 @@ namespace Lexivo {
 
 // The room that a node takes with its active children, in the world.
 Rect DrawnBounds(const Node& node);
+// The same once the node stands at `scale`, as one that grows or shrinks in place comes to.
+Rect DrawnBounds(const Node& node, Vec3 scale);
 
 // From `low` up to `high`.
 struct Span {
@@ -20,6 +22,9 @@ struct Span {
 // `obstacles` and as near as it can to `target`; nothing when no such place is left. Of two places equally near, the
 // lower goes first.
 std::optional<float> NearestClearPlace(Span box, Span room, std::span<const Span> obstacles, Span target);
+
+// Whether the world rectangle `box` keeps `gap` clear of every one of `obstacles`.
+bool StandsClear(const Rect& box, std::span<const Rect> obstacles, float gap);
 
 // Moves `card` up or down, at `scale`, to the place nearest the world rectangle `target` at which it stays `margin`
 // clear of `obstacles`, and inside `room`; `margin` is in the units of the card's parent. Only obstacles beside which

@@ -8,6 +8,7 @@
 #include "framework/platform/ez_analytics.h"
 #include "game/grid/word_content.h"
 #include "game/guides/clear_place.h"
+#include "game/hints/combo.h"
 #include "game/managers.h"
 #include "game/play/game_controller.h"
 #include "game/wheel/letter_content.h"
@@ -17,8 +18,27 @@ namespace {
 
 constexpr int kWheelOrder = 4;
 
-WordContent& Grid() { return *GameController::GetInstance()->wordContent; }
-LetterContent& Wheel() { return *GameController::GetInstance()->letterContent; }
+GameController& Game() { return *GameController::GetInstance(); }
+WordContent& Grid() { return *Game().wordContent; }
+LetterContent& Wheel() { return *Game().letterContent; }
+
+// Where the wheel and the board's words stand, and among them what stands out above the dim.
+struct Standing {
+  std::vector<Rect> all, lifted;
+  std::optional<Rect> named;
+};
+
+Standing WheelAndWords(std::string_view named) {
+  const Rect wheel = DrawnBounds(Wheel().node());
+  Standing standing{{wheel}, {wheel}, std::nullopt};
+  for (const auto& word : Grid().words) {
+    const bool isNamed = word->word() == named;
+    standing.all.push_back(DrawnBounds(word->node()));
+    if (isNamed || word->isAnswered()) standing.lifted.push_back(standing.all.back());
+    if (isNamed) standing.named = standing.all.back();
+  }
+  return standing;
+}
 
 }  // namespace
 
@@ -54,27 +74,37 @@ bool GuideDialog::CheckAnswer(const std::string& word) {
 void GuideDialog::LiftFirstWord() {
   Grid().ChangeToGuideCanvas(words.front());
   PlaceCard();
+  // The praise of the word just built popped up before the card moved on.
+  for (Node* praise : Game().dynamicParent->children()) {
+    if (praise->active()) KeepClear(*praise, Vec3(kPraiseSwell));
+  }
 }
 
 // Below the word that it names, clear of every cell where there is room, and otherwise near the word, clear of what
 // stands out above the dim.
 void GuideDialog::PlaceCard() {
-  const Rect wheel = DrawnBounds(Wheel().node());
-  std::vector<Rect> cells{wheel}, lifted{wheel};
-  std::optional<Rect> named;
-  for (const auto& word : Grid().words) {
-    const bool isNamed = word->word() == words.front();
-    cells.push_back(DrawnBounds(word->node()));
-    if (isNamed || word->isAnswered()) lifted.push_back(cells.back());
-    if (isNamed) named = cells.back();
-  }
-  if (!named) return;
+  const Standing standing = WheelAndWords(words.front());
+  if (!standing.named) return;
+  const Rect& named = *standing.named;
   const Rect screen = node().worldBounds();
-  const Rect belowTheWord{screen.min, {screen.max.x, named->min.y}};
+  const Rect belowTheWord{screen.min, {screen.max.x, named.min.y}};
   Node& card = *contentTransform;
-  if (!PlaceClear(card, cardScale_, *named, cells, belowTheWord, cardMargin)) {
-    PlaceClear(card, cardScale_, *named, lifted, screen, cardMargin);
+  if (!PlaceClear(card, cardScale_, named, standing.all, belowTheWord, cardMargin)) {
+    PlaceClear(card, cardScale_, named, standing.lifted, screen, cardMargin);
   }
+}
+
+void GuideDialog::KeepClear(Node& popup, Vec3 scale) const {
+  std::vector<Rect> obstacles = WheelAndWords({}).all;
+  obstacles.push_back(DrawnBounds(*contentTransform, cardScale_));
+  const Node* board = Grid().node().parent();
+  for (const Node* piece : Game().topTransform->children()) {
+    if (piece != board && piece->active()) obstacles.push_back(DrawnBounds(*piece));
+  }
+  const Rect standing = DrawnBounds(popup, scale);
+  const float gap = popupMargin * node().worldScale().y;
+  if (StandsClear(standing, obstacles, gap)) return;
+  PlaceClear(popup, scale, standing, obstacles, node().worldBounds(), gap / popup.parent()->worldScale().y);
 }
 
 std::string GuideDialog::GetChars(std::string_view word) {

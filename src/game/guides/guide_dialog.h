@@ -15,10 +15,15 @@ class GuideDialog : public Dialog {
   bool CheckAnswer(const std::string& word);
   // " god" gives "G,O,D".
   static std::string GetChars(std::string_view word);
+  // Moves what pops up over the guide, at the scale it swells to, as near as it can to where it stands, clear of the
+  // card, the wheel, the board's words and the bar above them. Where there is no such place it stays, and the card is
+  // drawn over it.
+  void KeepClear(Node& popup, Vec3 scale) const;
 
   Ref<Label> contextText;
   std::vector<std::string> words;  // Still to be built.
   float cardMargin = 0;            // Between the card and what it keeps clear of, in the units of its parent.
+  float popupMargin = 0;           // Between what pops up and what it keeps clear of, in the dialog's units.
 
  private:
   void WhenCreated() override;

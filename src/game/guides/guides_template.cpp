@@ -10,6 +10,8 @@ namespace {
 
 // Below the cells that a guide lifts.
 constexpr int kGuideOrder = 1;
+// The tutorial's card, above the combo's praise and below other dialogs, so that the praise never hides its text.
+constexpr int kCardOrder = 8;
 constexpr Color kGuideDim = kit::kDim.WithAlpha(0.55f);
 
 // A note above one of the wheel's corner buttons, on the left for a `side` of -1 and on the right for 1. The buttons
@@ -28,6 +30,7 @@ void BuildGuideDialog(Node& root) {
   auto& dialog = root.Add<GuideDialog>();
   dialog.cancelByBack = false;
   dialog.cardMargin = 30;
+  dialog.popupMargin = 20;
   kit::Screen(root, "Dialog", kGuideOrder).Add<Image>(kGuideDim);
   // The wheel ignores a touch that anything catches, so only what is around it is covered.
   kit::CatchTouches(root.Child("CoverTop").Stretch(0, 0, 0, kWheelCenterHeight + 400));
@@ -36,6 +39,7 @@ void BuildGuideDialog(Node& root) {
 
   Node& fit = root.Child("FitPanel").Anchor(kBottom, kTop).Margins(0, 0, 0, kWheelTopHeight);
   Node& card = kit::Card(fit, 780, 210).Named("Content").At(0, 150);
+  card.Add<Canvas>("Dialog", kCardOrder);
   dialog.contextText = kit::Body(card, "", {.size = 56}).Stretch(60, 30, 60, 34);
 }
 

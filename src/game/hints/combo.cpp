@@ -48,6 +48,7 @@ void Combo::WhenActivated() {
 void Combo::OnRecycle() {
   KillTweensOwnedBy(*this);
   node().Scaled(0);
+  node().setLocalPosition({});
   image->setColor({});
   LetThePlaceGo();
 }

@@ -14,7 +14,8 @@ class ToastPlace;
 // place from the moment it pops up until it is given back to its pool, so that no toast shows with it.
 class Combo : public RecyclableItem {
  public:
-  // From the scene's pool, at its parent's centre. `onComplete` runs when it has faded, 1.5 s later.
+  // From the scene's pool, at its parent's centre, where it stands again once recycled. `onComplete` runs when it has
+  // faded, 1.5 s later.
   static Combo& Create(Node& parent, const Template<Combo>& from, int combo, Action onComplete = {});
 
   void setCombo(int combo);
@@ -33,8 +34,10 @@ class Combo : public RecyclableItem {
   Ref<ToastPlace> place_;
 };
 
-// The praise stands on the popup's root, where the combo's coin sets off: this high, and 580 wide at most.
+// The praise stands on the popup's root, where the combo's coin sets off: this high, and 580 wide at most. Popping up
+// it swells a tenth past its size.
 inline constexpr float kPraiseHeight = 160;
+inline constexpr float kPraiseSwell = 1.1f;
 
 Template<Combo> ComboTemplate();
 

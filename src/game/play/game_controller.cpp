@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/scene/scenes.h"
 #include "framework/platform/ez_analytics.h"
 #include "game/grid/word_content.h"
+#include "game/guides/guide_dialog.h"
 #include "game/hints/combo.h"
 #include "game/managers.h"
 #include "game/play/level_pass_time.h"
@@ -116,7 +118,10 @@ void GameController::WhenDestroyed() {
 }
 
 Combo& GameController::CreateCombo(int comboCount, Action onComplete) {
-  return Combo::Create(*dynamicParent, comboPrefab, comboCount, std::move(onComplete));
+  Combo& combo = Combo::Create(*dynamicParent, comboPrefab, comboCount, std::move(onComplete));
+  // Before its coin sets off, so that the coin leaves from where the praise shows.
+  if (const GuideDialog* guide = Scenes::Find<GuideDialog>()) guide->KeepClear(combo.node(), Vec3(kPraiseSwell));
+  return combo;
 }
 
 void GameController::HideEvaluate() { evaluateObj->setActive(false); }
