@@ -75,7 +75,11 @@ TEST_F(Dates, HttpDatesAreReadInTheirZone) {
   for (const auto& [text, local] : general) EXPECT_EQ(EzTime::GMT2Local(text), local) << text;
   for (const char* text : {"", "+0", "GMT", "Wed, 05 Mar 2024 11:30:00 GMT", "Tue, 05 Mar 2024 11:3 GMT",
                            "Tue, 05 Mar 2024 11:30:00 GMT+2400", "Tue, 05 Mar 2024 11:30:00 GMT-1300",
-                           "Tue, 05 Mar 2024 11:30:00 GMT+1401", "Tue, 05 Mar 2024 11:30:00 GMT+0075"}) {
+                           "Tue, 05 Mar 2024 11:30:00 GMT+1401", "Tue, 05 Mar 2024 11:30:00 GMT+0075",
+                           // Zones in digits of other scripts.
+                           "Tue, 05 Mar 2024 11:30:00 GMT+\u0660\u0668\u0660\u0660",
+                           "Tue, 05 Mar 2024 11:30:00 -\u0966\u096B:\u0969\u0966",
+                           "Tue, 05 Mar 2024 11:30:00 GMT+\uFF10\uFF18\uFF10\uFF10"}) {
     EXPECT_EQ(EzTime::GMT2Local(text), DatePattern::kMinDate) << text;
   }
 }
