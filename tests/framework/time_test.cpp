@@ -48,6 +48,11 @@ TEST_F(Dates, PatternsWriteAndReadBack) {
   EXPECT_FALSE(StringExtension::IsDateTime("7:30", "HH:mm"));
   EXPECT_EQ(StringExtension::ToDateTime("2024-03-05T19:04:09.050Z", {}), time);
   EXPECT_EQ(StringExtension::ToDateTime("3/5/2024", {}), floor<days>(time));
+  // A zone may stand anywhere in a pattern; a sign with no hours after it is no zone.
+  EXPECT_EQ(DatePattern::ParseExact("-05:00 2024", "zzz yyyy"), local_days(2024y / January / 1) + 5h);
+  EXPECT_FALSE(DatePattern::ParseExact("- 2024", "zzz yyyy"));
+  EXPECT_FALSE(DatePattern::ParseExact("2024-03-05 19:04 -", "yyyy-MM-dd HH:mm zzz"));
+  EXPECT_FALSE(DatePattern::ParseAny("2024-03-05T19:04:09-"));
 }
 
 TEST_F(Dates, SpansAndCalendarDays) {
@@ -76,10 +81,12 @@ TEST_F(Dates, HttpDatesAreReadInTheirZone) {
   for (const char* text : {"", "+0", "GMT", "Wed, 05 Mar 2024 11:30:00 GMT", "Tue, 05 Mar 2024 11:3 GMT",
                            "Tue, 05 Mar 2024 11:30:00 GMT+2400", "Tue, 05 Mar 2024 11:30:00 GMT-1300",
                            "Tue, 05 Mar 2024 11:30:00 GMT+1401", "Tue, 05 Mar 2024 11:30:00 GMT+0075",
-                           // Zones in digits of other scripts.
+                           // Zones in digits of other scripts, and signs that no hours follow.
                            "Tue, 05 Mar 2024 11:30:00 GMT+\u0660\u0668\u0660\u0660",
                            "Tue, 05 Mar 2024 11:30:00 -\u0966\u096B:\u0969\u0966",
-                           "Tue, 05 Mar 2024 11:30:00 GMT+\uFF10\uFF18\uFF10\uFF10"}) {
+                           "Tue, 05 Mar 2024 11:30:00 GMT+\uFF10\uFF18\uFF10\uFF10", "2024-03-05 11:30:00 -",
+                           "2024-03-05 11:30:00 +", "2024-03-05 11:30:00 -5", "2024-03-05T11:30:00-",
+                           "Tue, 05 Mar 2024 11:30:00 -+0", "Tue, 05 Mar 2024 11:30:00 GMT-"}) {
     EXPECT_EQ(EzTime::GMT2Local(text), DatePattern::kMinDate) << text;
   }
 }
