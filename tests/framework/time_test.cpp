@@ -1,5 +1,8 @@
+#include <random>
+
 #include "engine/net/http.h"
 #include "framework/text/string_extension.h"
+#include "framework/text/unicode.h"
 #include "framework/time/date_pattern.h"
 #include "framework/time/date_util.h"
 #include "framework/time/time_util.h"
@@ -48,6 +51,11 @@ TEST_F(Dates, PatternsWriteAndReadBack) {
   EXPECT_FALSE(StringExtension::IsDateTime("7:30", "HH:mm"));
   EXPECT_EQ(StringExtension::ToDateTime("2024-03-05T19:04:09.050Z", {}), time);
   EXPECT_EQ(StringExtension::ToDateTime("3/5/2024", {}), floor<days>(time));
+  // A zone may stand anywhere in a pattern; a sign with no hours after it is no zone.
+  EXPECT_EQ(DatePattern::ParseExact("-05:00 2024", "zzz yyyy"), local_days(2024y / January / 1) + 5h);
+  EXPECT_FALSE(DatePattern::ParseExact("- 2024", "zzz yyyy"));
+  EXPECT_FALSE(DatePattern::ParseExact("2024-03-05 19:04 -", "yyyy-MM-dd HH:mm zzz"));
+  EXPECT_FALSE(DatePattern::ParseAny("2024-03-05T19:04:09-"));
 }
 
 TEST_F(Dates, SpansAndCalendarDays) {
@@ -75,8 +83,72 @@ TEST_F(Dates, HttpDatesAreReadInTheirZone) {
   for (const auto& [text, local] : general) EXPECT_EQ(EzTime::GMT2Local(text), local) << text;
   for (const char* text : {"", "+0", "GMT", "Wed, 05 Mar 2024 11:30:00 GMT", "Tue, 05 Mar 2024 11:3 GMT",
                            "Tue, 05 Mar 2024 11:30:00 GMT+2400", "Tue, 05 Mar 2024 11:30:00 GMT-1300",
-                           "Tue, 05 Mar 2024 11:30:00 GMT+1401", "Tue, 05 Mar 2024 11:30:00 GMT+0075"}) {
+                           "Tue, 05 Mar 2024 11:30:00 GMT+1401", "Tue, 05 Mar 2024 11:30:00 GMT+0075",
+                           // Zones in digits of other scripts, and signs that no hours follow.
+                           "Tue, 05 Mar 2024 11:30:00 GMT+\u0660\u0668\u0660\u0660",
+                           "Tue, 05 Mar 2024 11:30:00 -\u0966\u096B:\u0969\u0966",
+                           "Tue, 05 Mar 2024 11:30:00 GMT+\uFF10\uFF18\uFF10\uFF10", "2024-03-05 11:30:00 -",
+                           "2024-03-05 11:30:00 +", "2024-03-05 11:30:00 -5", "2024-03-05T11:30:00-",
+                           "Tue, 05 Mar 2024 11:30:00 -+0", "Tue, 05 Mar 2024 11:30:00 GMT-"}) {
     EXPECT_EQ(EzTime::GMT2Local(text), DatePattern::kMinDate) << text;
+  }
+}
+
+// Texts from outside, mangled at random: nothing throws, and each reader gives its failure value or a date that it
+// reads back from its own writing.
+TEST_F(Dates, MangledTextsGiveADateOrTheFailureValue) {
+  const char* starts[] = {"Tue, 05 Mar 2024 11:30:00 GMT",
+                          "Tue, 05 Mar 2024 19:30:00 GMT+0800",
+                          "Tue, 05 Mar 2024 06:30:00 -05:00",
+                          "2024-03-05 11:30:00",
+                          "2024-03-05T11:30:00Z",
+                          "3/5/2024 7:30 PM",
+                          "20190305 7:30"};
+  // Signs, zones, digits of other scripts and stray bytes.
+  const char* pieces[] = {"+", "-", "GMT",    "+0",     "-0",     ":",      " ",      "0",    "7",
+                          "T", "Z", "\u0668", "\u096B", "\uFF10", "\u07C0", "\u00A0", "\xFF", "\xC3"};
+  const char16_t zeros[] = {u'0', u'0', u'\u0660', u'\u0966', u'\uFF10'};
+  std::mt19937_64 random(20240305);
+  const auto piece = [&] { return pieces[random() % std::size(pieces)]; };
+  // A zone in a mix of ASCII digits and those of other scripts.
+  const auto zone = [&] {
+    std::string written = random() % 2 == 0 ? "GMT" : " ";
+    written += "+-"[random() % 2];
+    for (int i = 0; i < 4; ++i) {
+      if (i == 2 && random() % 2 == 0) written += ':';
+      written += Unicode::FromUtf16(
+          std::u16string(1, static_cast<char16_t>(zeros[random() % std::size(zeros)] + random() % 10)));
+    }
+    return written;
+  };
+  for (int i = 0; i < 1000; ++i) {
+    std::string text = starts[random() % std::size(starts)];
+    for (auto changes = random() % 4 + 1; changes > 0; --changes) {
+      const size_t at = random() % (text.size() + 1);
+      const auto change = random() % 5;
+      if (change == 0) text.insert(at, piece());
+      if (change == 1) text.resize(at);
+      if (change == 2) text.erase(at, 1);
+      if (change == 3) text += piece();
+      if (change == 4) text += zone();
+    }
+    if (i % 10 == 0) {
+      text.resize(random() % 24);
+      std::ranges::generate(text, [&] { return static_cast<char>(random()); });
+    }
+    try {
+      const DateTime local = EzTime::GMT2Local(text);
+      EXPECT_TRUE(local == DatePattern::kMinDate || EzTime::GMT2Local(EzTime::LocalToGMTString(local)) == local)
+          << text;
+      for (const std::string_view format : {std::string_view(), std::string_view("yyyy-MM-dd HH:mm:ss zzz")}) {
+        const DateTime stored = EzDate::GetDateTime(text, format);
+        EXPECT_TRUE(stored == EzDate::GetDefaultDateTime() ||
+                    EzDate::GetDateTime(EzDate::GetDateString(stored, format), format) == stored)
+            << text;
+      }
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << text << ": " << error.what();
+    }
   }
 }
 

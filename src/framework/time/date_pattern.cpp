@@ -96,11 +96,46 @@ struct Reading {
   }
 };
 
-// Forgives missing leading zeros. What the flags leave out comes from the first day of the epoch.
-std::optional<Reading> Read(std::string_view text, const std::string& flags, const std::locale& culture) {
-  // The mark makes the library prove that it has reached the end.
+// The text as the library reads it. The mark makes the library prove that it has reached the end.
+std::istringstream Stream(std::string_view text, const std::locale& culture) {
   std::istringstream in(std::string(text) + '|');
   in.imbue(culture);
+  return in;
+}
+
+// How far the library gets into `text` with `flags`, whether or not they fit it.
+size_t Reach(std::string_view text, const std::string& flags, const std::locale& culture) {
+  std::istringstream in = Stream(text, culture);
+  date::fields<milliseconds> fields;
+  date::from_stream(in, flags.c_str(), fields);
+  in.clear();
+  return static_cast<size_t>(in.tellg());
+}
+
+// Whether a "-" stands at `at` without `hours` digits after it.
+bool BareMinusAt(std::string_view text, size_t at, size_t hours) {
+  if (at >= text.size() || text[at] != '-') return false;
+  const std::string_view after = text.substr(at + 1, hours);
+  return after.size() < hours || after.find_first_not_of("0123456789") != std::string_view::npos;
+}
+
+// Whether a zone flag meets a "-" without the hours of a zone after it, as in "2024-03-05 11:30:00 -". Such a text is
+// never a date, but on the way the library would negate its mark for "no zone", the smallest number of minutes.
+bool HasBareMinus(std::string_view text, const std::string& flags, const std::locale& culture) {
+  for (size_t at = flags.find('%'); at != std::string::npos; at = flags.find('%', at + 2)) {
+    // A flag is "%", a width, E or O, and its letter.
+    const size_t letter = flags.find_first_not_of("0123456789EO", at + 1);
+    if (letter == std::string::npos || flags[letter] != 'z') continue;
+    const size_t hours = flags[letter - 1] == 'E' || flags[letter - 1] == 'O' ? 1 : 2;
+    if (BareMinusAt(text, Reach(text, flags.substr(0, at), culture), hours)) return true;
+  }
+  return false;
+}
+
+// Forgives missing leading zeros. What the flags leave out comes from the first day of the epoch.
+std::optional<Reading> Read(std::string_view text, const std::string& flags, const std::locale& culture) {
+  if (HasBareMinus(text, flags, culture)) return std::nullopt;
+  std::istringstream in = Stream(text, culture);
   date::fields<milliseconds> fields;
   minutes zone = minutes::min();
   date::from_stream(in, (flags + '|').c_str(), fields, static_cast<std::string*>(nullptr), &zone);

@@ -17,9 +17,10 @@ constexpr std::string_view kZonedPattern = "ddd, dd MMM yyyy HH':'mm':'ss zzz";
 
 // The zone that ends a text such as "... 19:30:00 GMT+0800" or "... 19:30:00 -05:00", written as "+hh:mm". None
 // where the text ends in no zone or in one that no place on Earth keeps (-12:00 to +14:00). Greenwich written as
-// -00:00 is +00:00, the form a zoned text is written back in.
+// -00:00 is +00:00, the form a zoned text is written back in. The digits are ASCII ones: \d would take those of every
+// script too, which no HTTP date uses and std::stoi cannot read.
 std::optional<std::string> TrailingZone(std::string_view text) {
-  static const BaseFramework::Regex kZone(R"((?:GMT|\s)(?<sign>[+-])(?<hours>\d\d):?(?<minutes>\d\d)$)");
+  static const BaseFramework::Regex kZone(R"((?:GMT|\s)(?<sign>[+-])(?<hours>[0-9]{2}):?(?<minutes>[0-9]{2})$)");
   const auto found = kZone.Matches(text, 1);
   if (found.empty()) return std::nullopt;
   const int hours = std::stoi(found[0].at("hours"));
