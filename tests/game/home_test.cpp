@@ -119,6 +119,35 @@ TEST_F(Home, TheDailyGuideLiftsTheDailyButtonWholeUntilItIsClosedOrTheButtonUsed
   EXPECT_EQ(underTheCalendar.beneath, underTheCalendar.parts);
 }
 
+TEST_F(Home, ADialogOverTheDailyGuideCoversTheLiftedButtonAndTakesItsTaps) {
+  LaunchAt({.chapter = 6, .prefs = {{"SHOULD_SHOW_HOME_DAILY_DIALOG", 1}, {"SHOULD_SHOW_HOME_DAILY_POINT", 1}}});
+  WaitForDialog("HomeDailyGuideDialog");
+  const Vec2 daily = Driver::CenterOf(*Find<Entrancepanel>().dailyButton);
+  driver->SetPaused(true);
+  driver->SetClock("2026-03-06 08:00:00");
+  driver->SetPaused(false);
+  WaitForDialog("DailyLotteryDialog");
+  const Drawn underTheReward = DailyButtonAgainst("DailyLotteryDialog");
+  EXPECT_EQ(underTheReward.beneath, underTheReward.parts);
+
+  driver->Tap(daily);
+  Wait(1.5);
+  EXPECT_EQ(Scenes::ActiveName(), "Home");
+  EXPECT_FALSE(GameManager::gameScene->loadingScene());
+  EXPECT_THAT(driver->Dialogs(), testing::ElementsAre("HomeDailyGuideDialog", "DailyLotteryDialog"));
+  const int coins = Coins();
+  Tap("Claim");
+  Tap("Collect");
+  WaitUntil([this] { return driver->Dialogs() == std::vector<std::string>{"HomeDailyGuideDialog"}; }, "the coins");
+  EXPECT_EQ(Coins(), coins + 30);
+
+  const Drawn liftedAgain = DailyButtonAgainst("HomeDailyGuideDialog");
+  EXPECT_EQ(liftedAgain.parts, underTheReward.parts);
+  EXPECT_THAT(liftedAgain.beneath, testing::IsEmpty());
+  driver->Tap(daily);
+  WaitForScene("Crossy");
+}
+
 TEST_F(Home, ANewDayBringsTheDailyRewardOnResuming) {
   LaunchAt({});
   driver->SetPaused(true);

@@ -13,6 +13,13 @@ void Canvas::setOverrideSorting(bool overrides) {
 void Canvas::SetSorting(std::string layer, int order) {
   sortingLayer_ = std::move(layer);
   sortingOrder_ = order;
+  host_ = nullptr;
+  setOverrideSorting(true);
+}
+
+void Canvas::SortAfter(const Node& host) {
+  host_ = host;
+  AddFollower(*this);
   setOverrideSorting(true);
 }
 

@@ -20,11 +20,18 @@ class Canvas : public Component {
   void setOverrideSorting(bool overrides);
   // Also turns overrideSorting on.
   void SetSorting(std::string layer, int order);
+  // Draws the subtree, and hit-tests it, as though it were the last child of `host`: above everything of the host's,
+  // below whatever follows the host at its layer and order, such as a later dialog. While the host is gone or
+  // inactive the subtree sorts by its own layer and order. The host must lie outside the subtree. Also turns
+  // overrideSorting on; SetSorting ends it.
+  void SortAfter(const Node& host);
+  const Node* sortsAfter() const { return host_.get(); }
 
  private:
   std::string sortingLayer_;
   int sortingOrder_;
   bool overrideSorting_ = true;
+  Ref<const Node> host_;
 };
 
 // A canvas whose node covers the screen, in canvas units. It belongs at the top level or under unscaled nodes.

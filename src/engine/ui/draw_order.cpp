@@ -10,9 +10,17 @@
 namespace engine {
 namespace {
 
+// A subtree drawn as though it were the last child of its host.
+struct Following {
+  const Node* host;
+  Node* follower;
+};
+
 struct State {
   std::vector<std::string> layers{"Default"};
   std::vector<DrawEntry> entries;
+  std::vector<Ref<const Canvas>> followers;
+  std::vector<Following> following;  // Of this sorting: only those whose host shows.
   bool stale = true;
 };
 Static<State> state;
@@ -34,6 +42,21 @@ const Canvas* OwnSorting(const Node& node) {
   return canvas && canvas->overrideSorting() ? canvas : nullptr;
 }
 
+bool FollowsAShowingHost(const Canvas& canvas) {
+  const Node* host = canvas.sortsAfter();
+  return host && host->activeInTree() && OwnSorting(canvas.node()) == &canvas;
+}
+
+// Found before the walk, since a follower may come before its host in the tree.
+void FindFollowing() {
+  auto& followers = state->followers;
+  std::erase_if(followers, [](const Ref<const Canvas>& canvas) { return !canvas || !canvas->sortsAfter(); });
+  state->following.clear();
+  for (const auto& canvas : followers) {
+    if (FollowsAShowingHost(*canvas)) state->following.push_back({canvas->sortsAfter(), &canvas->node()});
+  }
+}
+
 void Append(DrawEntry entry) {
   entry.treeIndex = static_cast<int>(state->entries.size());
   state->entries.push_back(entry);
@@ -49,18 +72,25 @@ void AppendGraphics(DrawEntry entry) {
   if (!entry.graphic) Append(entry);
 }
 
-// `entry` arrives with what the node inherits.
-void Visit(Node& node, DrawEntry entry) {
+// `entry` arrives with what the node inherits; a follower, with what its host has, and it leaves the host's masks.
+void Visit(Node& node, DrawEntry entry, bool afterItsHost = false) {
   if (!node.activeInTree()) return;
   entry.node = &node;
   if (const Canvas* canvas = OwnSorting(node)) {
-    entry.layer = LayerIndex(canvas->sortingLayer());
-    entry.order = canvas->sortingOrder();
+    const bool follows = FollowsAShowingHost(*canvas);
+    if (follows && !afterItsHost) return;
+    if (!follows) {
+      entry.layer = LayerIndex(canvas->sortingLayer());
+      entry.order = canvas->sortingOrder();
+    }
     entry.mask = nullptr;
   }
   AppendGraphics(entry);
   if (Mask* mask = Live<Mask>(node)) entry.mask = mask;
   for (Node* child : node.children()) Visit(*child, entry);
+  for (const Following& following : state->following) {
+    if (following.host == &node) Visit(*following.follower, entry, true);
+  }
 }
 
 }  // namespace
@@ -69,6 +99,7 @@ std::span<const DrawEntry> DrawOrder() {
   auto& entries = state->entries;
   if (!std::exchange(state->stale, false)) return entries;
   entries.clear();
+  FindFollowing();
   const DrawEntry top{.layer = LayerIndex("Default")};
   for (const Node* root : {&Scenes::Root(), &Scenes::KeptRoot()}) {
     for (Node* node : root->children()) Visit(*node, top);
@@ -93,5 +124,11 @@ void SetSortingLayers(std::vector<std::string> backToFront) {
 }
 
 void InvalidateDrawOrder() { state->stale = true; }
+
+void AddFollower(const Canvas& canvas) {
+  auto& followers = state->followers;
+  if (std::ranges::find(followers, Ref(canvas)) == followers.end()) followers.emplace_back(canvas);
+  InvalidateDrawOrder();
+}
 
 }  // namespace engine

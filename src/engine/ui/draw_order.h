@@ -29,4 +29,8 @@ Rect ClipRect(const Mask& mask);
 void SetSortingLayers(std::vector<std::string> backToFront);
 void InvalidateDrawOrder();
 
+class Canvas;
+// Makes the draw order look out for a canvas that sorts after a host (Canvas::SortAfter) for as long as it lives.
+void AddFollower(const Canvas& canvas);
+
 }  // namespace engine

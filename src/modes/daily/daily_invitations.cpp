@@ -4,7 +4,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
-#include "framework/geometry/ui_geometry.h"
 #include "game/home/entrancepanel.h"
 #include "game/managers.h"
 #include "game/play/game_controller.h"
@@ -21,7 +20,9 @@ void HomeDailyGuideDialog::WhenStarted() {
       .Loops(kForever, Loop::Yoyo);
 }
 
-// Whole, with its gift and red point, just above the dialog itself; it goes back among the scene's things after.
+// Whole, with its gift and red point, just above the dialog itself, as part of it: a dialog opened later covers the
+// button and takes its taps, and shows it lifted again when it goes. The button goes back among the scene's things
+// when the guide ends.
 void HomeDailyGuideDialog::LiftTheDailyButton() {
   const Entrancepanel* panel = Scenes::Find<Entrancepanel>();
   if (!panel || !panel->dailyButton) return;
@@ -29,8 +30,8 @@ void HomeDailyGuideDialog::LiftTheDailyButton() {
   UpdateLayouts();
   const Vec2 middle = place.worldBounds().center();
   spot->setWorldPosition({middle.x, middle.y, spot->worldPosition().z});
-  const Canvas& own = *node().Get<Canvas>();
-  SceneObjectExtension::ChangeCanvasSorting(place, own.sortingLayer(), own.sortingOrder() + 1);
+  Canvas* canvas = place.Get<Canvas>();
+  (canvas ? *canvas : place.Add<Canvas>()).SortAfter(node());
   OnCancel([lifted = Ref(place)] {
     if (lifted) lifted->Get<Canvas>()->setOverrideSorting(false);
   });

@@ -153,6 +153,30 @@ TEST_F(SceneTree, DrawingGoesByLayerThenOrderThenTree) {
   EXPECT_THAT(steps, ElementsAre("base", "plain", "lifted", "dialog"));
 }
 
+TEST_F(SceneTree, ASubtreeThatSortsAfterAHostGoesWithItUnderWhatFollowsIt) {
+  Node& scene = Scenes::Root();
+  Node& lifted = scene.Child("base").Child("lifted");
+  lifted.Child("inside");
+  Node& guide = scene.Child("guide");
+  guide.Add<Canvas>("Dialog", 10);
+  guide.Child("glow");
+  scene.Child("later").Add<Canvas>("Dialog", 10);
+  lifted.Add<Canvas>("Default", 3).SortAfter(guide);
+  const auto drawn = [&] {
+    std::vector<std::string> names;
+    for (const DrawEntry& entry : DrawOrder()) names.push_back(entry.node->name());
+    return names;
+  };
+  EXPECT_THAT(drawn(), ElementsAre("base", "guide", "glow", "lifted", "inside", "later"));
+
+  guide.setActive(false);
+  EXPECT_THAT(drawn(), ElementsAre("base", "lifted", "inside", "later"));
+  guide.setActive(true);
+  guide.Destroy();
+  Frames();
+  EXPECT_THAT(drawn(), ElementsAre("base", "lifted", "inside", "later"));
+}
+
 TEST_F(SceneTree, ListenersEndWithTheirOwnersAndMayChangeTheEvent) {
   Event<> event;
   Node& owner = Scenes::Root().Child("owner");
