@@ -233,6 +233,39 @@ TEST_F(WheelPlay, UsingTheHintEndsItsTutorialAndLeavesTheButtonWorking) {
   EXPECT_EQ(Coins(), 260);
 }
 
+TEST_F(WheelPlay, ADialogOverTheHintTutorialCoversItsButtonsAndTakesTheirTaps) {
+  Open({.chapter = 1, .level = 3});
+  ASSERT_TRUE(Showing("HintClickGuideDialog"));
+  driver->SetPaused(true);
+  driver->SetClock("2026-03-06 08:00:00");
+  driver->SetPaused(false);
+  WaitForDialog("DailyLotteryDialog");
+  // The reward's own node holds its dim, and what it covers is drawn before it.
+  std::vector<std::string> drawnOverTheReward;
+  bool rewardDrawn = false;
+  for (const auto& node : ScreenNodes()) {
+    const std::string path = node["path"];
+    rewardDrawn = rewardDrawn || path == "DailyLotteryDialog";
+    if (rewardDrawn && path.find("Wheel/") != path.npos && path.find("Button") != path.npos) {
+      drawnOverTheReward.push_back(path);
+    }
+  }
+  EXPECT_THAT(drawnOverTheReward, testing::IsEmpty());
+  driver->Tap(Driver::CenterOf(Wheel().bottomLeftObj->node()));
+  driver->Tap(Driver::CenterOf(Wheel().bottomRightObj->node()));
+  Wait(0.5);
+  EXPECT_THAT(driver->Dialogs(), ElementsAre("HintClickGuideDialog", "DailyLotteryDialog"));
+  EXPECT_EQ(Coins(), 500);
+
+  Tap("Claim");
+  Tap("Collect");
+  WaitUntil([this] { return driver->Dialogs() == std::vector<std::string>{"HintClickGuideDialog"}; }, "the coins");
+  EXPECT_EQ(Coins(), 530);
+  Tap("HintButton");
+  EXPECT_FALSE(Showing("HintClickGuideDialog"));
+  EXPECT_EQ(Coins(), 410);
+}
+
 TEST_F(WheelPlay, TheCornerButtonsStandUnderTheSideButtonsOnEveryShapeOfScreen) {
   for (const Vec2 size : {Vec2(1200, 1600), Vec2(1080, 1920), Vec2(900, 2100)}) {
     SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);

@@ -17,6 +17,11 @@ Vec2 NearestPixel(const Node& node, Vec2 local) {
   return {std::nearbyint(point.x), std::nearbyint(point.y)};
 }
 
+Canvas& OwnCanvas(Node& obj) {
+  Canvas* canvas = obj.Get<Canvas>();
+  return canvas ? *canvas : obj.Add<Canvas>();
+}
+
 }  // namespace
 
 Rect RectTransformExtension::WordRect(const Node& self) {
@@ -46,8 +51,9 @@ bool EventSystemExtension::IsPointerOverUIObject(const Node& uiObject) {
 }
 
 void SceneObjectExtension::ChangeCanvasSorting(Node& obj, std::string name, int order) {
-  Canvas* canvas = obj.Get<Canvas>();
-  (canvas ? *canvas : obj.Add<Canvas>()).SetSorting(std::move(name), order);
+  OwnCanvas(obj).SetSorting(std::move(name), order);
 }
+
+void SceneObjectExtension::SortAfter(Node& obj, const Node& host) { OwnCanvas(obj).SortAfter(host); }
 
 }  // namespace Lexivo

@@ -7,8 +7,6 @@
 namespace Lexivo {
 namespace {
 
-constexpr int kLiftedOrder = 12;
-
 std::array<Ref<Button>, 2> CornerButtons() {
   const LetterContent& wheel = *GameController::GetInstance()->letterContent;
   return {wheel.bottomLeftObj, wheel.bottomRightObj};
@@ -16,9 +14,11 @@ std::array<Ref<Button>, 2> CornerButtons() {
 
 }  // namespace
 
+// Above the dialog's dim and notes, as part of it, so that a dialog opened later covers the buttons and takes their
+// taps, and shows them lifted again when it goes.
 void HintClickGuideDialog::WhenStarted() {
   for (const auto& button : CornerButtons()) {
-    SceneObjectExtension::ChangeCanvasSorting(button->node(), "Dialog", kLiftedOrder);
+    SceneObjectExtension::SortAfter(button->node(), node());
     button->onClick.Subscribe(*this, [this] { Close(); });
   }
   OnCancel(SetHintOrderNormal);

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
+#include "framework/geometry/ui_geometry.h"
 #include "game/home/entrancepanel.h"
 #include "game/managers.h"
 #include "game/play/game_controller.h"
@@ -30,8 +31,7 @@ void HomeDailyGuideDialog::LiftTheDailyButton() {
   UpdateLayouts();
   const Vec2 middle = place.worldBounds().center();
   spot->setWorldPosition({middle.x, middle.y, spot->worldPosition().z});
-  Canvas* canvas = place.Get<Canvas>();
-  (canvas ? *canvas : place.Add<Canvas>()).SortAfter(node());
+  SceneObjectExtension::SortAfter(place, node());
   OnCancel([lifted = Ref(place)] {
     if (lifted) lifted->Get<Canvas>()->setOverrideSorting(false);
   });
