@@ -55,9 +55,12 @@ class Ref {
   Ref(T& target) : id_(target.id()) {}
   Ref(T* target) : id_(target ? target->id() : ObjectId{}) {}
   Ref(const Ref& other) noexcept : id_(detail::redirect ? detail::redirect(other.id_) : other.id_) {}
+  // A move is no copy: a vector that grows while a subtree is being copied keeps its targets.
+  Ref(Ref&& other) noexcept = default;
   template <class U>
   requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other) : id_(other.id()) {}
   Ref& operator=(const Ref&) = default;
+  Ref& operator=(Ref&&) noexcept = default;
 
   T* get() const { return static_cast<T*>(detail::Resolve(id_)); }
   T& operator*() const {

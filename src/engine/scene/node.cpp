@@ -68,6 +68,7 @@ void Node::Unlink() {
 void Node::SetParent(Node* parent, bool keepWorldPlacement) {
   Node& target = parent ? *parent : Lifecycle::SceneRoot();
   if (target.IsWithin(*this)) throw std::logic_error("a node cannot be moved below itself: " + Path());
+  CheckMoveOfHosts(*this, target);
   const Vec3 position = worldPosition(), rotation = worldRotation(), scale = worldScale();
   const Vec2 size = size_;
   Unlink();

@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include <stdexcept>
+
 #include "engine/core/screen.h"
 #include "engine/ui/draw_order.h"
 
@@ -17,7 +19,17 @@ void Canvas::SetSorting(std::string layer, int order) {
   setOverrideSorting(true);
 }
 
+Canvas::Canvas(const Canvas& original)
+    : Component(original),
+      sortingLayer_(original.sortingLayer_),
+      sortingOrder_(original.sortingOrder_),
+      overrideSorting_(original.overrideSorting_),
+      host_(original.host_) {
+  if (original.host_) AddFollower(*this);
+}
+
 void Canvas::SortAfter(const Node& host) {
+  if (host.IsWithin(node())) throw std::logic_error("a subtree cannot sort after a node of its own: " + host.Path());
   host_ = host;
   AddFollower(*this);
   setOverrideSorting(true);

@@ -12,6 +12,9 @@ class Canvas : public Component {
  public:
   explicit Canvas(std::string sortingLayer = "Default", int sortingOrder = 0)
       : sortingLayer_(std::move(sortingLayer)), sortingOrder_(sortingOrder) {}
+  // For Copy: a copy sorts after the same host as its original, drawn and hit-tested alike, or after the host's copy
+  // where the host was copied with it.
+  Canvas(const Canvas& original);
 
   const std::string& sortingLayer() const { return sortingLayer_; }
   int sortingOrder() const { return sortingOrder_; }
@@ -22,8 +25,9 @@ class Canvas : public Component {
   void SetSorting(std::string layer, int order);
   // Draws the subtree, and hit-tests it, as though it were the last child of `host`: above everything of the host's,
   // below whatever follows the host at its layer and order, such as a later dialog. While the host is gone or
-  // inactive the subtree sorts by its own layer and order. The host must lie outside the subtree. Also turns
-  // overrideSorting on; SetSorting ends it.
+  // inactive the subtree sorts by its own layer and order. Several that follow one host go in the order in which they
+  // began to. The host must lie outside the subtree: SortAfter throws std::logic_error for one within it, and so
+  // does Node::SetParent for a move that would put it there. Also turns overrideSorting on; SetSorting ends it.
   void SortAfter(const Node& host);
   const Node* sortsAfter() const { return host_.get(); }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/draw_order.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <tuple>
 
 #include "engine/core/static.h"
@@ -129,6 +130,15 @@ void AddFollower(const Canvas& canvas) {
   auto& followers = state->followers;
   if (std::ranges::find(followers, Ref(canvas)) == followers.end()) followers.emplace_back(canvas);
   InvalidateDrawOrder();
+}
+
+void CheckMoveOfHosts(const Node& node, const Node& parent) {
+  for (const auto& canvas : state->followers) {
+    const Node* host = canvas ? canvas->sortsAfter() : nullptr;
+    if (host && host->IsWithin(node) && parent.IsWithin(canvas->node())) {
+      throw std::logic_error("a node cannot be moved below what sorts after it: " + host->Path());
+    }
+  }
 }
 
 }  // namespace engine

@@ -32,5 +32,7 @@ void InvalidateDrawOrder();
 class Canvas;
 // Makes the draw order look out for a canvas that sorts after a host (Canvas::SortAfter) for as long as it lives.
 void AddFollower(const Canvas& canvas);
+// Throws std::logic_error if moving `node` below `parent` would put a host within a subtree that sorts after it.
+void CheckMoveOfHosts(const Node& node, const Node& parent);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw_order.h"
 #include "support/engine_test.h"
+#include "support/pointer_test.h"
 
 namespace engine {
 namespace {
@@ -175,6 +176,41 @@ TEST_F(SceneTree, ASubtreeThatSortsAfterAHostGoesWithItUnderWhatFollowsIt) {
   guide.Destroy();
   Frames();
   EXPECT_THAT(drawn(), ElementsAre("base", "lifted", "inside", "later"));
+}
+
+class Lifted : public testing_support::PointerTest {
+ protected:
+  std::vector<std::string> Drawn() {
+    std::vector<std::string> names;
+    for (const DrawEntry& entry : DrawOrder()) names.push_back(entry.node->name());
+    return names;
+  }
+
+  Node& lifted = Pad(canvas.Child("base")).Named("lifted");
+  Node& guide = canvas.Child("guide");
+  Node& dim = Pad(guide, 400).Named("dim");
+};
+
+TEST_F(Lifted, ACopyFollowsTheSameHostAndAHostIsNeverMovedIntoItsFollower) {
+  guide.Add<Canvas>("Dialog", 10);
+  lifted.Add<Canvas>("Default", 3).SortAfter(guide);
+  Node& copy = Copy(lifted, &canvas.Child("other"));
+  EXPECT_THAT(Drawn(), ElementsAre("Canvas", "base", "other", "guide", "dim", "lifted", "lifted(Clone)"));
+  EXPECT_EQ(HitTest(ScreenPoint(0, 0)), &copy);
+  copy.Destroy();
+  Frames();
+  EXPECT_EQ(HitTest(ScreenPoint(0, 0)), &lifted);
+
+  EXPECT_THROW(guide.SetParent(&lifted.Child("inner")), std::logic_error);
+  EXPECT_THROW(lifted.Get<Canvas>()->SortAfter(lifted.Child("own")), std::logic_error);
+  EXPECT_EQ(HitTest(ScreenPoint(0, 0)), &lifted);
+  EXPECT_THAT(Drawn(), ElementsAre("Canvas", "base", "other", "guide", "dim", "lifted", "inner", "own"));
+
+  // Copied with its host, which comes later in the tree, it follows the host's copy.
+  const Node& twin = Copy(canvas);
+  EXPECT_EQ(twin.Find("base/lifted")->Get<Canvas>()->sortsAfter(), twin.Find("guide"));
+  EXPECT_THAT(Drawn(), ElementsAre("Canvas", "base", "other", "Canvas(Clone)", "base", "other", "guide", "dim",
+                                   "lifted", "inner", "own", "guide", "dim", "lifted", "inner", "own"));
 }
 
 TEST_F(SceneTree, ListenersEndWithTheirOwnersAndMayChangeTheEvent) {
