@@ -1,5 +1,6 @@
 #include "engine/core/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/draw_order.h"
 #include "framework/geometry/ez_path.h"
 #include "framework/geometry/ui_geometry.h"
 #include "framework/scene_test.h"
@@ -38,6 +39,19 @@ TEST_F(Geometry, ATileReactsSlightlyOutsideItsEdge) {
   EXPECT_FALSE(InRect(tile, {762, 960}, false));
   tile.Pivot(kBottomLeft).At(0, 0);
   EXPECT_NEAR(Screen::FromWorld(GetCenterPosition(tile)).y, 1060, 0.01);
+}
+
+// A part of a dialog that may not follow a node inside it stays at the dialog's layer, above the scene.
+TEST_F(Geometry, APartRefusedAHostKeepsItsDialogsSorting) {
+  Node& dialog = Scenes::Root().Child("dialog");
+  dialog.Add<Canvas>("Dialog", 5);
+  Node& part = dialog.Child("part");
+  Scenes::Root().Child("base");
+  EXPECT_THROW(SceneObjectExtension::SortAfter(part, part.Child("inner")), std::logic_error);
+  EXPECT_EQ(part.Get<Canvas>(), nullptr);
+  std::vector<std::string> drawn;
+  for (const DrawEntry& entry : DrawOrder()) drawn.push_back(entry.node->name());
+  EXPECT_THAT(drawn, testing::ElementsAre("base", "dialog", "part", "inner"));
 }
 
 }  // namespace

@@ -67,8 +67,10 @@ void Node::Unlink() {
 
 void Node::SetParent(Node* parent, bool keepWorldPlacement) {
   Node& target = parent ? *parent : Lifecycle::SceneRoot();
-  if (target.IsWithin(*this)) throw std::logic_error("a node cannot be moved below itself: " + Path());
-  CheckMoveOfHosts(*this, target);
+  if (LeadsTo(target, *this)) {
+    throw std::logic_error(target.IsWithin(*this) ? "a node cannot be moved below itself: " + Path()
+                                                  : "a node cannot be moved below what sorts after it: " + Path());
+  }
   const Vec3 position = worldPosition(), rotation = worldRotation(), scale = worldScale();
   const Vec2 size = size_;
   Unlink();

@@ -34,8 +34,9 @@ class Node final : public Object, public Placement<Node> {
   Node& Child(std::string name);
   // The descendant at a path of names such as "Image/Text", or null.
   Node* Find(std::string_view path) const;
-  // Makes this the last child of `parent`, or with null a top-level node of the scene. Throws std::logic_error for a
-  // move below itself, or of a host below what sorts after it (Canvas::SortAfter).
+  // Makes this the last child of `parent`, or with null a top-level node of the scene. Throws std::logic_error, and
+  // changes nothing, for a move below itself, or one that would make it sort after itself through the hosts that
+  // subtrees sort after (Canvas::SortAfter).
   void SetParent(Node* parent, bool keepWorldPlacement = false);
   void setSiblingIndex(int index);
   void MoveToFront();                         // Last among its siblings, so drawn above them.

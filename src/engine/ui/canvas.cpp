@@ -29,10 +29,18 @@ Canvas::Canvas(const Canvas& original)
 }
 
 void Canvas::SortAfter(const Node& host) {
-  if (host.IsWithin(node())) throw std::logic_error("a subtree cannot sort after a node of its own: " + host.Path());
-  host_ = host;
-  AddFollower(*this);
+  CheckHost(node(), host);
+  if (host_ != Ref(host)) {
+    host_ = host;
+    AddFollower(*this);
+  }
   setOverrideSorting(true);
+}
+
+void Canvas::CheckHost(const Node& follower, const Node& host) {
+  if (LeadsTo(host, follower)) {
+    throw std::logic_error("a subtree cannot sort after a node that leads back into it: " + host.Path());
+  }
 }
 
 void ScreenCanvas::FitToScreen() {

@@ -24,11 +24,16 @@ class Canvas : public Component {
   // Also turns overrideSorting on.
   void SetSorting(std::string layer, int order);
   // Draws the subtree, and hit-tests it, as though it were the last child of `host`: above everything of the host's,
-  // below whatever follows the host at its layer and order, such as a later dialog. While the host is gone or
-  // inactive the subtree sorts by its own layer and order. Several that follow one host go in the order in which they
-  // began to. The host must lie outside the subtree: SortAfter throws std::logic_error for one within it, and so
-  // does Node::SetParent for a move that would put it there. Also turns overrideSorting on; SetSorting ends it.
+  // below whatever follows the host at its layer and order, such as a later dialog. A scene root's followers come
+  // after its top-level nodes. While the host is gone or inactive the subtree sorts by its own layer and order where
+  // it stands. Several that follow one host go in the order in which they began to: one that changes host, or follows
+  // again after SetSorting, goes after the new host's others, and the same host again keeps its place. A subtree is
+  // drawn where its parents and hosts lead (LeadsTo), so a host that leads back into it, active or not, throws
+  // std::logic_error and changes nothing; Node::SetParent refuses a move that would close such a loop. Also turns
+  // overrideSorting on; SetSorting ends it.
   void SortAfter(const Node& host);
+  // Throws as SortAfter would for a canvas on `follower`: for a caller that adds the canvas only once it is accepted.
+  static void CheckHost(const Node& follower, const Node& host);
   const Node* sortsAfter() const { return host_.get(); }
 
  private:

@@ -1,7 +1,6 @@
 #include "engine/ui/draw_order.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <tuple>
 
 #include "engine/core/static.h"
@@ -73,8 +72,18 @@ void AppendGraphics(DrawEntry entry) {
   if (!entry.graphic) Append(entry);
 }
 
+void Visit(Node& node, DrawEntry entry, bool afterItsHost = false);
+
+// What is drawn as part of `node`, after its own graphics: its children, then what sorts after it.
+void VisitBelow(const Node& node, const DrawEntry& entry) {
+  for (Node* child : node.children()) Visit(*child, entry);
+  for (const Following& following : state->following) {
+    if (following.host == &node) Visit(*following.follower, entry, true);
+  }
+}
+
 // `entry` arrives with what the node inherits; a follower, with what its host has, and it leaves the host's masks.
-void Visit(Node& node, DrawEntry entry, bool afterItsHost = false) {
+void Visit(Node& node, DrawEntry entry, bool afterItsHost) {
   if (!node.activeInTree()) return;
   entry.node = &node;
   if (const Canvas* canvas = OwnSorting(node)) {
@@ -88,10 +97,7 @@ void Visit(Node& node, DrawEntry entry, bool afterItsHost = false) {
   }
   AppendGraphics(entry);
   if (Mask* mask = Live<Mask>(node)) entry.mask = mask;
-  for (Node* child : node.children()) Visit(*child, entry);
-  for (const Following& following : state->following) {
-    if (following.host == &node) Visit(*following.follower, entry, true);
-  }
+  VisitBelow(node, entry);
 }
 
 }  // namespace
@@ -101,10 +107,8 @@ std::span<const DrawEntry> DrawOrder() {
   if (!std::exchange(state->stale, false)) return entries;
   entries.clear();
   FindFollowing();
-  const DrawEntry top{.layer = LayerIndex("Default")};
-  for (const Node* root : {&Scenes::Root(), &Scenes::KeptRoot()}) {
-    for (Node* node : root->children()) Visit(*node, top);
-  }
+  // The roots draw nothing of their own; what sorts after one comes after its top-level nodes.
+  for (const Node* root : {&Scenes::Root(), &Scenes::KeptRoot()}) VisitBelow(*root, {.layer = LayerIndex("Default")});
   std::sort(entries.begin(), entries.end(), [](const DrawEntry& a, const DrawEntry& b) {
     return std::tie(a.layer, a.order, a.treeIndex) < std::tie(b.layer, b.order, b.treeIndex);
   });
@@ -128,17 +132,25 @@ void InvalidateDrawOrder() { state->stale = true; }
 
 void AddFollower(const Canvas& canvas) {
   auto& followers = state->followers;
-  if (std::ranges::find(followers, Ref(canvas)) == followers.end()) followers.emplace_back(canvas);
+  std::erase(followers, Ref(canvas));
+  followers.emplace_back(canvas);
   InvalidateDrawOrder();
 }
 
-void CheckMoveOfHosts(const Node& node, const Node& parent) {
-  for (const auto& canvas : state->followers) {
-    const Node* host = canvas ? canvas->sortsAfter() : nullptr;
-    if (host && host->IsWithin(node) && parent.IsWithin(canvas->node())) {
-      throw std::logic_error("a node cannot be moved below what sorts after it: " + host->Path());
+bool LeadsTo(const Node& from, const Node& to) {
+  // Most trees have no follower, and SetParent runs for every pooled and listed item.
+  if (state->followers.empty()) return from.IsWithin(to);
+  std::vector<const Node*> reached{&from};
+  for (std::size_t i = 0; i < reached.size(); ++i) {
+    if (reached[i]->IsWithin(to)) return true;
+    for (const auto& canvas : state->followers) {
+      const Node* host = canvas ? canvas->sortsAfter() : nullptr;
+      if (host && reached[i]->IsWithin(canvas->node()) && std::ranges::find(reached, host) == reached.end()) {
+        reached.push_back(host);
+      }
     }
   }
+  return false;
 }
 
 }  // namespace engine

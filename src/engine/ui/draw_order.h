@@ -30,9 +30,12 @@ void SetSortingLayers(std::vector<std::string> backToFront);
 void InvalidateDrawOrder();
 
 class Canvas;
-// Makes the draw order look out for a canvas that sorts after a host (Canvas::SortAfter) for as long as it lives.
+// Makes the draw order look out for a canvas that sorts after a host (Canvas::SortAfter) for as long as it lives, and
+// puts it after those that already follow one.
 void AddFollower(const Canvas& canvas);
-// Throws std::logic_error if moving `node` below `parent` would put a host within a subtree that sorts after it.
-void CheckMoveOfHosts(const Node& node, const Node& parent);
+// Whether going up from `from`, to parents and to the hosts that subtrees sort after, reaches `to`, whether or not the
+// nodes on the way are active. A subtree is drawn where this leads it to a scene root, so no change may make a node
+// lead back to itself: Canvas::SortAfter and Node::SetParent refuse one that would.
+bool LeadsTo(const Node& from, const Node& to);
 
 }  // namespace engine

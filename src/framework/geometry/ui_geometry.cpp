@@ -54,6 +54,10 @@ void SceneObjectExtension::ChangeCanvasSorting(Node& obj, std::string name, int 
   OwnCanvas(obj).SetSorting(std::move(name), order);
 }
 
-void SceneObjectExtension::SortAfter(Node& obj, const Node& host) { OwnCanvas(obj).SortAfter(host); }
+// Checked before a canvas is added, which would take the node out of its surroundings' sorting.
+void SceneObjectExtension::SortAfter(Node& obj, const Node& host) {
+  Canvas::CheckHost(obj, host);
+  OwnCanvas(obj).SortAfter(host);
+}
 
 }  // namespace Lexivo

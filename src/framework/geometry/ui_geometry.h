@@ -31,7 +31,8 @@ namespace Lexivo::SceneObjectExtension {
 // Gives the node a place of its own in the drawing order, in the sorting layer `name`.
 void ChangeCanvasSorting(Node& obj, std::string name, int order);
 // Draws the node, and hit-tests it, as the last child of `host` would be: above all of the host, and below whatever
-// follows it, such as a dialog opened later. ChangeCanvasSorting ends it.
+// follows it, such as a dialog opened later. ChangeCanvasSorting ends it. A host that would lead back into the node
+// (Canvas::SortAfter) throws std::logic_error and leaves the node as it was, without a canvas if it had none.
 void SortAfter(Node& obj, const Node& host);
 
 }  // namespace Lexivo::SceneObjectExtension

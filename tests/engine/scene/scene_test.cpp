@@ -1,3 +1,5 @@
+#include <random>
+
 #include "engine/core/screen.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/canvas.h"
@@ -191,7 +193,7 @@ class Lifted : public testing_support::PointerTest {
   Node& dim = Pad(guide, 400).Named("dim");
 };
 
-TEST_F(Lifted, ACopyFollowsTheSameHostAndAHostIsNeverMovedIntoItsFollower) {
+TEST_F(Lifted, ACopyFollowsTheSameHostOrItsCopyAndARefusalChangesNothing) {
   guide.Add<Canvas>("Dialog", 10);
   lifted.Add<Canvas>("Default", 3).SortAfter(guide);
   Node& copy = Copy(lifted, &canvas.Child("other"));
@@ -211,6 +213,94 @@ TEST_F(Lifted, ACopyFollowsTheSameHostAndAHostIsNeverMovedIntoItsFollower) {
   EXPECT_EQ(twin.Find("base/lifted")->Get<Canvas>()->sortsAfter(), twin.Find("guide"));
   EXPECT_THAT(Drawn(), ElementsAre("Canvas", "base", "other", "Canvas(Clone)", "base", "other", "guide", "dim",
                                    "lifted", "inner", "own", "guide", "dim", "lifted", "inner", "own"));
+}
+
+// Three followers, each with its host inside the next.
+TEST_F(Lifted, NoLoopOfHostsClosesAndOneHostsFollowersGoInTheOrderTheyBeganTo) {
+  Node& a = canvas.Child("a");
+  Node& b = canvas.Child("b");
+  Node& c = canvas.Child("c");
+  Node& inA = Pad(a).Named("inA");
+  Node& inB = Pad(b).Named("inB");
+  Node& inC = Pad(c).Named("inC");
+  Canvas& sortA = a.Add<Canvas>();
+  Canvas& sortB = b.Add<Canvas>();
+  Canvas& sortC = c.Add<Canvas>();
+  sortA.SortAfter(inB);
+  EXPECT_THROW(sortB.SortAfter(inA), std::logic_error);
+  sortB.SortAfter(inC);
+  c.setActive(false);  // Refused though hidden, or showing it would close the loop.
+  EXPECT_THROW(sortC.SortAfter(inA), std::logic_error);
+  c.setActive(true);
+  EXPECT_THROW(c.SetParent(&inA), std::logic_error);
+  EXPECT_THAT(Drawn(), ElementsAre("Canvas", "base", "lifted", "guide", "dim", "c", "inC", "b", "inB", "a", "inA"));
+  EXPECT_EQ(HitTest(ScreenPoint(0, 0)), &inA);
+
+  // A root's followers come after its top-level nodes, and one that changes host after the new host's others.
+  Pad(Scenes::Root().Child("top")).Named("cover");
+  sortC.SortAfter(Scenes::Root());
+  sortA.SortAfter(Scenes::Root());
+  sortC.SortAfter(Scenes::Root());
+  EXPECT_THAT(Drawn(), ElementsAre("Canvas", "base", "lifted", "guide", "dim", "top", "cover", "c", "inC", "b", "inB",
+                                   "a", "inA"));
+  EXPECT_EQ(HitTest(ScreenPoint(0, 0)), &inA);
+}
+
+// Random changes to a small tree, any node a host: a refused one changes nothing, and each active node shows once.
+TEST_F(SceneTree, NoChangesDrawAnActiveNodeTwiceOrNowhere) {
+  std::mt19937 random(7);
+  std::vector<Ref<Node>> nodes;
+  const auto make = [&](Node& parent) { nodes.emplace_back(parent.Child("n").Add<Canvas>().node()); };
+  const auto pick = [&]() -> Node& {
+    std::erase_if(nodes, [](const Ref<Node>& node) { return !node || node->isDoomed(); });
+    if (nodes.empty()) make(Scenes::Root());
+    return *nodes[random() % nodes.size()];
+  };
+  const auto drawn = [] {
+    std::vector<const Node*> nodes;
+    for (const DrawEntry& entry : DrawOrder()) nodes.push_back(entry.node);
+    return nodes;
+  };
+  const auto active = [](const Node& root, const auto& self) -> std::size_t {
+    std::size_t count = 0;
+    for (const Node* child : root.children()) count += child->activeInTree() + self(*child, self);
+    return count;
+  };
+  for (int step = 0; step < 3000; ++step) {
+    Node& node = pick();
+    Node& other = random() % 8 ? pick() : random() % 2 ? Scenes::Root() : Scenes::KeptRoot();
+    const auto before = drawn();
+    try {
+      switch (random() % 6) {
+        case 0:
+          make(node);
+          break;
+        case 1:
+          node.SetParent(&other);
+          break;
+        case 2:
+          node.Get<Canvas>()->SortAfter(other);
+          break;
+        case 3:
+          node.setActive(!node.active());
+          break;
+        case 4:
+          if (nodes.size() > 40) break;
+          for (const Canvas* copied : Copy(node, &other).GetAllInChildren<Canvas>()) nodes.emplace_back(copied->node());
+          break;
+        default:
+          if (nodes.size() > 12) node.Destroy();
+          Frames();
+      }
+    } catch (const std::logic_error&) {
+      ASSERT_EQ(drawn(), before) << "step " << step;
+    }
+    std::vector<const Node*> sorted = drawn();
+    std::ranges::sort(sorted);
+    ASSERT_EQ(std::ranges::unique(sorted).size(), 0u) << "drawn twice at step " << step;
+    ASSERT_EQ(sorted.size(), active(Scenes::Root(), active) + active(Scenes::KeptRoot(), active))
+        << "drawn nowhere at step " << step;
+  }
 }
 
 TEST_F(SceneTree, ListenersEndWithTheirOwnersAndMayChangeTheEvent) {
